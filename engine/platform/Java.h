@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/core/Service.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace scrapline {
+
+class JavaObject;
+using JavaValue = std::variant<std::monostate, bool, int, std::string, std::shared_ptr<JavaObject>>;
+/// Nothing when the call failed; the failure has been logged. A Java null and `void` are `std::monostate`.
+using JavaResult = std::optional<JavaValue>;
+
+/// An object on the Java side.
+class JavaObject {
+public:
+    virtual ~JavaObject() = default;
+    virtual JavaResult call(std::string_view method, const std::vector<JavaValue>& arguments = {}) = 0;
+    virtual JavaResult field(std::string_view name) = 0;
+};
+
+/// The Java side of the app, or something that takes its place.
+class JavaRuntime {
+public:
+    virtual ~JavaRuntime() = default;
+    virtual JavaResult currentActivity() = 0;
+    /// `className` is written with dots.
+    virtual JavaResult callStatic(std::string_view className, std::string_view method,
+                                  const std::vector<JavaValue>& arguments) = 0;
+    /// At the start of every frame, before the posted messages are delivered.
+    virtual void update() {}
+};
+
+/// Both directions between the game and the Java side.
+class Java : public Service<Java> {
+public:
+    struct Message {
+        std::string object, method, text;
+    };
+
+    /// Without a runtime every call fails.
+    explicit Java(std::shared_ptr<JavaRuntime> runtime);
+    ~Java();
+
+    static JavaRuntime& runtime();
+    /// Queues a call of a scene object's method for the start of the next frame. From any thread.
+    static void post(Message message);
+
+    /// Updates the runtime and hands out what was posted.
+    std::vector<Message> takeMessages();
+};
+
+} // namespace scrapline

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/Service.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace scrapline {
+
+/// The key-value store: `save.db` in the data folder. Writes are seen at once and reach the disk together at `commit`.
+class Prefs : public Service<Prefs> {
+public:
+    /// Makes the folder and takes it for this process alone. Null, with one plain sentence in `error`, when it cannot.
+    /// A `save.db` that is no database is kept under another name and a new one begun.
+    static std::unique_ptr<Prefs> open(const std::string& dataFolder, std::string& error);
+    /// What was not committed is dropped.
+    ~Prefs();
+
+    static bool has(std::string_view key);
+    static std::string getString(std::string_view key, std::string_view fallback = {});
+    static float getFloat(std::string_view key, float fallback = 0);
+    static void setString(std::string_view key, std::string_view value);
+    static void setFloat(std::string_view key, float value);
+
+    /// Writes all or nothing; free when nothing has changed. A failure is logged and the writes stay pending.
+    /// Returns whether the disk now holds everything.
+    bool commit();
+};
+
+} // namespace scrapline

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace scrapline {
+
+/// An upright orthographic view centred on its object. Screen points are pixels from the lower left.
+/// Stored: "orthographicSize", "background".
+class Camera : public Component {
+public:
+    /// The running camera; null when there is none.
+    static Camera* main();
+    void describe(Description& description) override;
+
+    /// Half the height of the view, in world units.
+    float orthographicSize() const;
+    void orthographicSize(float size);
+    /// The part of the world that it shows.
+    Rect view() const;
+    Vec2 worldToScreen(Vec2 world) const;
+    Vec2 screenToWorld(Vec2 screen) const;
+    /// In fractions of the screen's width and height.
+    Vec2 screenToViewport(Vec2 screen) const;
+};
+
+} // namespace scrapline

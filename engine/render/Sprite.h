@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/Service.h"
+#include "engine/scene/Description.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace scrapline {
+
+/// A picture on an atlas page. Sprites last for the run and are passed as `const Sprite*`.
+struct Sprite {
+    /// Such as "Sprites/Icons/coin", and its last part.
+    std::string path, name;
+    int page = 0;
+    /// On the page, in pixels from its top left.
+    Rect pixels;
+    Vec2 pivot{0.5f};
+    /// Nine-slice margins in pixels: left, bottom, right, top.
+    Vec4 border{0};
+    float pixelsPerUnit = 180;
+};
+
+/// Every baked sprite. Needs no graphics context.
+class Sprites : public Service<Sprites> {
+public:
+    Sprites();
+    ~Sprites();
+
+    /// Null when there is none.
+    static const Sprite* find(std::string_view path);
+    /// The sprites of an atlas folder.
+    static std::vector<const Sprite*> loadAll(std::string_view folder);
+};
+
+SCRAPLINE_STORED(const Sprite*);
+
+} // namespace scrapline

@@ -1,0 +1,9 @@
+#include "services/ServicesComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+namespace scrapline {
+
+void registerServicesComponents([[maybe_unused]] ComponentRegistry& registry) {}
+
+} // namespace scrapline

@@ -1,0 +1,9 @@
+#include "ui/main/MainScreenComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+namespace scrapline {
+
+void registerMainScreenComponents([[maybe_unused]] ComponentRegistry& registry) {}
+
+} // namespace scrapline
