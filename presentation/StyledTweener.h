@@ -1,0 +1,44 @@
+#pragma once
+
+#include "presentation/BaseTweener.h"
+
+namespace scrapline {
+
+/// The four playing styles, for a value of type float, `Vec3` or `Color`.
+template <class T>
+class StyledTweener : public BaseTweener {
+public:
+    void PlayForward() override;
+    void PlayReverse() override;
+
+protected:
+    struct Play {
+        T from, to;
+        float seconds;
+    };
+    /// Which tween of a play is being started.
+    enum class Leg { Once, Outward, Return };
+
+    /// The component's two ends and its duration.
+    virtual Play forwardPlay() const = 0;
+    virtual T value() = 0;
+    virtual void value(T value) = 0;
+    /// Whether there is something to animate; asked at every play.
+    virtual bool prepare(bool /*forward*/) { return true; }
+    /// Starts one leg from the present value.
+    virtual Tween tweenTo(T end, float seconds, Leg leg);
+
+private:
+    void StyleFunction(const Play& play);
+    void One(const Play& play);
+    void Loop(const Play& play);
+    void Repeatedly(const Play& play);
+    void PingPong(const Play& play);
+    Tween startLeg(T end, float seconds, Leg leg);
+};
+
+extern template class StyledTweener<float>;
+extern template class StyledTweener<Vec3>;
+extern template class StyledTweener<Color>;
+
+} // namespace scrapline

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <vector>
+
+namespace scrapline {
+
+/// Stacks its active children in a column or a row and sizes its rectangle to fit, only when asked to.
+/// Stored: "IsSelfAdaption", "Switch_Model", "spacing", "Child_AlignmentV", "Child_AlignmentH", "firstElementSpan",
+/// "isUseAnim", "speedAnim".
+class VerticalOrHorizontalLayoutLight : public Component {
+public:
+    enum class SwitchModel { Horizontal, vertical };
+    enum class ChildAlignmentV { UpperLeft, UpperCenter, UpperRight };
+    enum class ChildAlignmentH { UpperLeft, MiddleLeft, LowerLeft };
+
+    void describe(Description& description) override;
+    void OnCreate() override;
+
+    /// The offsets are extra width for a row and extra height for a column. Works on an inactive object too.
+    void CompleteRebuild(float _offsetX, float _offsetY);
+
+    /// Whether it hangs itself along its parent's top (column) or left (row) edge when it is created.
+    bool IsSelfAdaption = false;
+    SwitchModel Switch_Model = SwitchModel::vertical;
+    float spacing = 5;
+    ChildAlignmentV Child_AlignmentV = ChildAlignmentV::UpperLeft;
+    ChildAlignmentH Child_AlignmentH = ChildAlignmentH::UpperLeft;
+    /// Whether a gap also comes before the first child.
+    bool firstElementSpan = false;
+    /// Whether the new size is reached over `speedAnim` seconds.
+    bool isUseAnim = false;
+    float speedAnim = 0.4f;
+
+private:
+    bool isColumn() const { return Switch_Model == SwitchModel::vertical; }
+    void Init();
+    std::vector<SceneObject*> GetAllChild() const;
+    /// The children's heights in a column, their widths in a row.
+    std::vector<float> GetElementsHW(const std::vector<SceneObject*>& children) const;
+    void RebuildContent(const std::vector<SceneObject*>& children, const std::vector<float>& sizes, Vec2 extra);
+    void SetAnchor(SceneObject* rectTransform) const;
+    void ChangeContentRect(float width, float heigth);
+};
+
+} // namespace scrapline
