@@ -1,0 +1,144 @@
+#pragma once
+
+#include "data/DBManager.h"
+#include "engine/core/Json.h"
+#include "services/SDKSupervisor.h"
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace scrapline {
+
+class JavaObject;
+
+/// The kinds of advert, as the Android side numbers them.
+namespace AdType {
+enum : int { Banner, Interstitial, RewardedVideo };
+} // namespace AdType
+
+/// The platform services: adverts, analytics, requests to the Android side and the remote configuration.
+/// Its creation brings them up, has the `DBManager` beside it load the game's data, and runs the launch's day change.
+class SDKSupervisorDemo : public SDKSupervisor {
+public:
+    static inline Ref<SDKSupervisorDemo> _ins;
+    /// Adverts and most events are dropped until it is set.
+    static inline bool isInitSDK = false;
+    Ref<DBManager> _dBManager;
+
+    // Start-up
+
+    void OnCreate() override;
+    void init() override;
+    void DeployPlatform() override;
+    void DeployUsefullFunc() override;
+    void DeployStatistical() override;
+    /// Obtains and keeps the bridge object, null without an Android side, and reads the remote configuration.
+    std::shared_ptr<JavaObject> sdkLogicInit();
+    void GetConfigParam();
+
+    // Days
+
+    /// Records the day of the first run and tags the player as new or old.
+    void UserbirthDayInfor();
+    /// For the whole of the first calendar day.
+    static bool isNewPlayer();
+    /// Today's local date as "yyyyMMdd".
+    static std::string getCurDayString();
+    /// The day change at launch, and the event of the first week.
+    void caculatePlayer7Day();
+
+    // Adverts
+
+    /// Asks for an advert of an `AdType`. `isfinish` runs at most once: at a video's reward or an interstitial's end.
+    /// The caller checks that a video or a banner is ready; an interstitial that is not due is dropped.
+    void ShowADS(int adType, int adPlace, std::function<void()> isfinish = {}, const Json& EventJson = {});
+    void receivedAdMsg(const Json& jobj);
+    void SetADSState(int adType, bool state);
+    /// One step of the interstitials' cool-down.
+    void loopAdsShowCD();
+    /// The number of vehicle kinds bought.
+    static int CaculateUnluck();
+
+    /// From the request of a video or an interstitial until its reward or its end.
+    bool ADSPlaying() const { return m_ADSPlaying; }
+    void ADSPlaying(bool playing) { m_ADSPlaying = playing; }
+    bool HasBanner() const { return m_HasBanner; }
+    void HasBanner(bool ready) { m_HasBanner = ready; }
+    bool HasScreenADS() const { return m_HasScreenADS; }
+    void HasScreenADS(bool ready) { m_HasScreenADS = ready; }
+    bool HasVideoADS() const { return m_HasVideoADS; }
+    void HasVideoADS(bool ready) { m_HasVideoADS = ready; }
+    int AdPlace() const { return m_AdPlace; }
+    void AdPlace(int place) { m_AdPlace = place; }
+
+    // Analytics; see also `Analytics::progress`
+
+    /// The value of an event that has none.
+    static constexpr float noValue = -1;
+    /// The event that "Configs/StatisticsData" has for a key, with further parts: `GADesignEvent("Key", {"2"})`.
+    static void GADesignEvent(std::string_view strArgs, std::initializer_list<std::string_view> args = {});
+    /// Sends the text itself with a value, also before the start and without echo.
+    static void GADesignEvent(std::string_view strArgs, float eventValue);
+    /// Sends the text itself.
+    static void GADesignEvent_NoKey(std::string_view strArgs, float value = noValue);
+    static void NewDesignEvent(std::string_view strEnd, float value = noValue);
+    /// Whether the remote configuration asks for events to be echoed to the log.
+    static bool isTest();
+    /// The event object of an advert request: an empty one.
+    static Json log2TTFixedADS(std::string_view eventName, std::string_view value, bool SendInJava);
+
+    // Requests to the Android side
+
+    /// Vibrates, if vibration is on.
+    void Shark();
+    /// Asks for the consent dialog.
+    void Privacy();
+    void UnlockForADS(std::string_view level);
+    void FBDataLevel(int level);
+    void FBDataTrutorial(int success);
+    void FBDataUnlock(int line);
+    int GetNotchHeight();
+    std::string GetDeviceId();
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationPause(bool paused) override;
+
+    // The remote configuration. A text is nothing while there is no configuration.
+
+    static int GetBannerHeight();
+    static bool IsShowReview();
+    static std::optional<std::string> GetReviewUrl();
+    static bool IsProgressAnalyticsOn();
+    static std::optional<std::string> GetProgressAppKey();
+    static std::string GetProgressChannel();
+    static bool IsDesignAnalyticsOn();
+    static std::optional<std::string> GetDesignGameKey();
+    static std::optional<std::string> GetDesignSecretKey();
+
+    // Hooks for other platforms; on this one they do nothing.
+
+    static void log2TT(std::string_view /*eventName*/, std::initializer_list<std::string_view> /*keyArray*/,
+                       std::initializer_list<std::string_view> /*valueArray*/) {}
+    static void SharedApplication() {}
+    static void GameUserLevel() {}
+    static void ShowConsent() {}
+    static void Event_Headlines(std::string_view /*eventName*/, std::string_view /*JsonStr*/) {}
+    static void ShowIOSAdvertisement(int /*adType*/, const std::function<void()>& /*finish*/) {}
+    void RewardVedioLoaded(std::string_view /*adsStr*/) {}
+    void RewardVedioFinished(std::string_view /*isFinish*/) {}
+    void RemoveBanner() {}
+
+private:
+    static constexpr int interstitialCoolDown = 30;
+
+    bool m_ADSPlaying = false, m_HasBanner = false, m_HasScreenADS = false, m_HasVideoADS = false;
+    int m_AdPlace = 0;
+    int ScreenASDShowCD = interstitialCoolDown;
+    bool CanScreenASDShow = true;
+};
+
+} // namespace scrapline
