@@ -1,4 +1,5 @@
 #include "tools/bake/PictureBake.h"
+#include "tools/bake/SoundBake.h"
 
 #include <fmt/core.h>
 
@@ -6,7 +7,7 @@
 
 int main(int argc, char** argv) {
     using namespace scrapline::bake;
-    const std::map<std::string, void (*)(const Folders&)> steps{{"pictures", bakePictures}};
+    const std::map<std::string, void (*)(const Folders&)> steps{{"pictures", bakePictures}, {"sounds", bakeSounds}};
     if (argc != 5 || !steps.contains(argv[1])) {
         fmt::print(stderr, "usage: bake pictures|sounds <resources folder> <baked folder> <cache folder>\n");
         return 2;
