@@ -51,7 +51,7 @@ public:
 private:
     struct Services;
     explicit Engine(std::unique_ptr<Services> services);
-    void commit();
+    bool commit();
 
     std::unique_ptr<Services> _services;
     bool _paused = false;

@@ -89,7 +89,7 @@ private:
 
     SceneObject* _object = nullptr;
     std::string_view _typeName;
-    bool _enabled = true, _created = false, _running = false, _started = false, _finished = false;
+    bool _enabled = true, _creating = false, _created = false, _running = false, _started = false, _finished = false;
     /// For each per-frame hook: whether the class has it, and its place in the world's list.
     std::array<bool, 3> _wants{};
     std::array<int, 3> _slots{-1, -1, -1};

@@ -100,6 +100,8 @@ public:
     }
     /// Calls the described method of that name on each of its components that has one. Returns whether any had.
     bool sendMessage(std::string_view method, const std::string& text = {});
+    /// Whether `sendMessage` would find the method.
+    bool answers(std::string_view method) const;
 
     // Transform
 
@@ -164,12 +166,17 @@ private:
     /// Brings `activeInScene` up to date from here down, then runs the hooks that follow from it.
     void refreshActivity();
     void spreadActivity(std::vector<Ref<SceneObject>>& changed);
-    void notifyParentChanged();
+    /// Makes the object the last child of `parent`, or the last top object.
+    static SceneObject* adopt(std::unique_ptr<SceneObject> owned, SceneObject* parent);
+    std::unique_ptr<SceneObject> detach();
     /// Disables and ends every component from here down.
     void finish();
     SceneObject* standInFor(const std::type_info& missing);
     SceneObject* standIn(std::string_view problem);
+    const Affine& parentMatrix() const;
+    Rect parentRect() const;
     Vec2 anchorPoint() const;
+    template <class T> void change(T& value, T to);
     void markMoved();
     void updateWorld() const;
 

@@ -9,8 +9,8 @@
 
 namespace scrapline {
 
-class Component;
 class SceneObject;
+class StoreContext;
 
 /// A tree of objects to make copies of, read from JSON; see docs/templates.md.
 class Template {
@@ -24,20 +24,22 @@ public:
     /// It is built whole before any `OnCreate`, which runs before this returns if the copy is active in the scene.
     SceneObject* instantiate(SceneObject* parent = nullptr) const;
     const std::string& path() const { return _path; }
+    /// With everything it embeds written out.
+    const Json& root() const { return _root; }
 
 private:
     friend class World;
     struct PendingFields;
 
     Template(std::string path, Json root) : _path(std::move(path)), _root(std::move(root)) {}
-    static const Template* keep(std::string_view path, const Json* json);
+    static const Template* keep(std::string_view path, const Json& json);
     /// Makes the root's children as top objects of the scene.
     void instantiateAsScene() const;
     std::unique_ptr<SceneObject> buildWhole() const;
-    std::unique_ptr<SceneObject> build(const Json& node, SceneObject* parent, std::vector<PendingFields>& fields) const;
+    std::unique_ptr<SceneObject> build(const Json& node, SceneObject* parent, std::vector<PendingFields>& pending) const;
+    StoreContext contextFor(SceneObject& object, std::string_view member) const;
 
     std::string _path;
-    /// With everything it embeds written out.
     Json _root;
 };
 

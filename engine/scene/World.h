@@ -90,7 +90,8 @@ private:
     std::vector<Ref<SceneObject>> _doomedObjects;
     std::vector<Ref<Component>> _doomedComponents;
     std::shared_ptr<SceneLoad> _load;
-    std::string _loadPath;
+    const Template* _loadedScene = nullptr;
+    std::int64_t _frame = 0;
 };
 
 } // namespace scrapline

@@ -51,7 +51,7 @@ protected:
 
 private:
     void start();
-    int _spawned = 0;
+    int _spawned = 0, _frames = 0;
 };
 
 } // namespace scrapline

@@ -1,0 +1,115 @@
+#include "engine/platform/Window.h"
+
+#include "engine/platform/Device.h"
+#include "engine/render/RenderSystem.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace scrapline {
+namespace {
+
+bool startVideo(std::string& error) {
+    // The main loop has signal handlers of its own.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+        return true;
+    error = fmt::format("there is no display to open a window on ({})", SDL_GetError());
+    return false;
+}
+
+} // namespace
+
+std::unique_ptr<Window> Window::open(const std::string& title, int width, int height, std::string& error) {
+    // Left to itself SDL falls back to a driver that shows nothing. A choice made in the environment still holds.
+    if (SDL_getenv("WAYLAND_DISPLAY"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+    else
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    if (!startVideo(error))
+        return nullptr;
+
+    // On a low display the window opens smaller; the game is letterboxed into whatever size it has.
+    constexpr int roomForTitleBar = 40;
+    if (SDL_Rect usable; SDL_GetDisplayUsableBounds(0, &usable) == 0 && height > usable.h) {
+        const int fitting = std::max(usable.h - roomForTitleBar, 1);
+        width = std::max(width * fitting / height, 1);
+        height = fitting;
+    }
+    return make(title, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, error);
+}
+
+std::unique_ptr<Window> Window::offscreen(std::string& error) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    constexpr int anySize = 16;
+    return startVideo(error) ? make("", anySize, anySize, SDL_WINDOW_HIDDEN, error) : nullptr;
+}
+
+std::unique_ptr<Window> Window::make(const std::string& title, int width, int height, unsigned flags,
+                                     std::string& error) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+
+    std::unique_ptr<Window> window(new Window);
+    window->_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                       flags | SDL_WINDOW_OPENGL);
+    if (window->_window)
+        window->_context = SDL_GL_CreateContext(window->_window);
+    if (!window->_context) {
+        error = fmt::format("OpenGL ES 3 is not available ({})", SDL_GetError());
+        return nullptr;
+    }
+    SDL_GL_SetSwapInterval(0);
+    return window;
+}
+
+Window::~Window() {
+    if (_context)
+        SDL_GL_DeleteContext(_context);
+    if (_window)
+        SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::icon(const std::string& file) {
+    Picture picture = Picture::readPng(file);
+    if (picture.rgba.empty())
+        return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(picture.rgba.data(), picture.width, picture.height, 32,
+                                                              picture.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(_window, surface);
+    SDL_FreeSurface(surface);
+}
+
+glm::ivec2 Window::drawableSize() const {
+    glm::ivec2 size{0};
+    SDL_GL_GetDrawableSize(_window, &size.x, &size.y);
+    return size;
+}
+
+Vec2 Window::screenPoint(int x, int y) const {
+    glm::ivec2 size{0};
+    SDL_GetWindowSize(_window, &size.x, &size.y);
+    const Vec2 window(size);
+    const Vec2 screen(Device::screenWidth(), Device::screenHeight());
+    const float scale = std::min(window.x / screen.x, window.y / screen.y);
+    return (Vec2(x, size.y - y) - window / 2.0f) / scale + screen / 2.0f;
+}
+
+void Window::verticalSync(bool on) {
+    if (std::exchange(_verticalSync, on) != on)
+        SDL_GL_SetSwapInterval(on ? 1 : 0);
+}
+
+void Window::present() { SDL_GL_SwapWindow(_window); }
+
+} // namespace scrapline

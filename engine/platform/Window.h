@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace scrapline {
+
+/// A window with a current OpenGL ES 3 context. It has to outlive whatever draws with that.
+class Window {
+public:
+    /// Both give null, with one plain sentence in `error`, when there is no display or no OpenGL ES 3.
+    static std::unique_ptr<Window> open(const std::string& title, int width, int height, std::string& error);
+    /// A context that needs no display, for captures.
+    static std::unique_ptr<Window> offscreen(std::string& error);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// From a PNG file; one that cannot be read changes nothing.
+    void icon(const std::string& file);
+    /// In pixels, which on a dense display is more than its size in window units.
+    glm::ivec2 drawableSize() const;
+    /// The point of the game's screen that shows at a position in the window (from its top left), letterbox allowed for.
+    Vec2 screenPoint(int x, int y) const;
+    void verticalSync(bool on);
+    void present();
+
+private:
+    Window() = default;
+    static std::unique_ptr<Window> make(const std::string& title, int width, int height, unsigned flags, std::string& error);
+
+    SDL_Window* _window = nullptr;
+    void* _context = nullptr;
+    bool _verticalSync = false;
+};
+
+} // namespace scrapline
