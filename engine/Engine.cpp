@@ -143,21 +143,31 @@ void Engine::pause() {
 }
 
 void Engine::resume() {
-    if (!std::exchange(_paused, false))
+    if (!_paused)
         return;
     _services->audio.pause(false);
-    _services->world.notify([](Component& component) { component.OnApplicationPause(false); });
-    _services->world.notify([](Component& component) { component.OnApplicationFocus(true); });
+    notifyResumed();
     commit();
 }
 
+void Engine::notifyResumed() {
+    _paused = false;
+    _services->world.notify([](Component& component) { component.OnApplicationPause(false); });
+    _services->world.notify([](Component& component) { component.OnApplicationFocus(true); });
+}
+
 bool Engine::quit() {
-    // The pause has saved everything and nothing has run since. A second notice would pass the time away off as play.
-    if (!_paused && !Device::abandoned())
-        _services->world.notify([](Component& component) { component.OnApplicationQuit(); });
+    if (Device::abandoned())
+        return false;
+    // A paused game first learns of the time it was away, or the quit would pass that off as time played.
+    if (_paused)
+        notifyResumed();
+    _services->world.notify([](Component& component) { component.OnApplicationQuit(); });
     return commit();
 }
 
-bool Engine::commit() { return !Device::abandoned() && _services->prefs->commit(); }
+bool Engine::commit() {
+    return !Device::abandoned() && _services->prefs->commit();
+}
 
 } // namespace scrapline

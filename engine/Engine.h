@@ -45,12 +45,13 @@ public:
     void pause();
     /// The resume and focus notices.
     void resume();
-    /// The quit notice. Returns whether everything has been saved.
+    /// The quit notice, after resume and focus if it was paused. Returns whether everything has been saved.
     bool quit();
 
 private:
     struct Services;
     explicit Engine(std::unique_ptr<Services> services);
+    void notifyResumed();
     bool commit();
 
     std::unique_ptr<Services> _services;

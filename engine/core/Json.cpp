@@ -15,7 +15,8 @@ namespace {
 
 const Json nothing;
 
-template <class Integer> Integer nearestInRange(double value) {
+template <class Integer>
+Integer nearestInRange(double value) {
     using Limits = std::numeric_limits<Integer>;
     if (value >= static_cast<double>(Limits::max()))
         return Limits::max();
@@ -68,9 +69,13 @@ Json Json::array(Items items) {
     return json;
 }
 
-bool Json::asBool() const { return isBool() && std::get<bool>(_value); }
+bool Json::asBool() const {
+    return isBool() && std::get<bool>(_value);
+}
 
-int Json::asInt() const { return nearestInRange<int>(asDouble()); }
+int Json::asInt() const {
+    return nearestInRange<int>(asDouble());
+}
 
 std::int64_t Json::asLong() const {
     return isInteger() ? std::get<std::int64_t>(_value) : nearestInRange<std::int64_t>(asDouble());
@@ -102,7 +107,9 @@ const Json::Members& Json::members() const {
     return isObject() ? std::get<Members>(_value) : none;
 }
 
-std::size_t Json::size() const { return items().size() + members().size(); }
+std::size_t Json::size() const {
+    return items().size() + members().size();
+}
 
 const Json* Json::find(std::string_view name) const {
     for (const auto& [key, value] : members())
@@ -111,28 +118,46 @@ const Json* Json::find(std::string_view name) const {
     return nullptr;
 }
 
-Json* Json::find(std::string_view name) { return const_cast<Json*>(std::as_const(*this).find(name)); }
+Json* Json::find(std::string_view name) {
+    return const_cast<Json*>(std::as_const(*this).find(name));
+}
 
 const Json& Json::operator[](std::string_view name) const {
     const Json* member = find(name);
     return member ? *member : nothing;
 }
 
-const Json& Json::operator[](std::size_t index) const { return index < items().size() ? items()[index] : nothing; }
+const Json& Json::operator[](std::size_t index) const {
+    return index < items().size() ? items()[index] : nothing;
+}
 
-int Json::getInt(std::string_view name) const { return (*this)[name].asInt(); }
+int Json::getInt(std::string_view name) const {
+    return (*this)[name].asInt();
+}
 
-std::int64_t Json::getLong(std::string_view name) const { return (*this)[name].asLong(); }
+std::int64_t Json::getLong(std::string_view name) const {
+    return (*this)[name].asLong();
+}
 
-float Json::getFloat(std::string_view name) const { return expectedMember(*this, name).asFloat(); }
+float Json::getFloat(std::string_view name) const {
+    return expectedMember(*this, name).asFloat();
+}
 
-bool Json::getBool(std::string_view name) const { return expectedMember(*this, name).asBool(); }
+bool Json::getBool(std::string_view name) const {
+    return expectedMember(*this, name).asBool();
+}
 
-std::string Json::getString(std::string_view name) const { return expectedMember(*this, name).asString(); }
+std::string Json::getString(std::string_view name) const {
+    return expectedMember(*this, name).asString();
+}
 
-const Json* Json::getObject(std::string_view name) const { return (*this)[name].isObject() ? find(name) : nullptr; }
+const Json* Json::getObject(std::string_view name) const {
+    return (*this)[name].isObject() ? find(name) : nullptr;
+}
 
-const Json* Json::getArray(std::string_view name) const { return (*this)[name].isArray() ? find(name) : nullptr; }
+const Json* Json::getArray(std::string_view name) const {
+    return (*this)[name].isArray() ? find(name) : nullptr;
+}
 
 Json& Json::set(std::string_view name, Json value) {
     if (!isObject())

@@ -74,6 +74,8 @@ std::optional<Json> Json::parse(std::string_view text, std::string* error) {
     }
 }
 
-std::string Json::dump() const { return toParsed(*this).dump(-1, ' ', false, Parsed::error_handler_t::replace); }
+std::string Json::dump() const {
+    return toParsed(*this).dump(-1, ' ', false, Parsed::error_handler_t::replace);
+}
 
 } // namespace scrapline

@@ -25,10 +25,16 @@ void Log::write(Level level, std::string_view text) {
                      text.data());
 }
 
-void Log::verbose(bool on) { showDebug = on; }
+void Log::verbose(bool on) {
+    showDebug = on;
+}
 
-Log::Sink Log::sink(Sink sink) { return std::exchange(currentSink, std::move(sink)); }
+Log::Sink Log::sink(Sink sink) {
+    return std::exchange(currentSink, std::move(sink));
+}
 
-int Log::problemCount() { return problems; }
+int Log::problemCount() {
+    return problems;
+}
 
 } // namespace scrapline

@@ -10,7 +10,8 @@ namespace {
 
 constexpr float negligibleLength = 1e-5f;
 
-template <class V> V unit(V v) {
+template <class V>
+V unit(V v) {
     const float size = length(v);
     return size > negligibleLength ? v / size : V(0);
 }
@@ -62,21 +63,33 @@ Rect Affine::bounds(Rect rect) const {
     return Rect::between(middle - reach, middle + reach);
 }
 
-Vec2 normalized(Vec2 v) { return unit(v); }
+Vec2 normalized(Vec2 v) {
+    return unit(v);
+}
 
-Vec3 normalized(Vec3 v) { return unit(v); }
+Vec3 normalized(Vec3 v) {
+    return unit(v);
+}
 
-Vec2 rotated(Vec2 v, float degrees) { return Affine::from(Vec2(0), degrees, Vec2(1)).vector(v); }
+Vec2 rotated(Vec2 v, float degrees) {
+    return Affine::from(Vec2(0), degrees, Vec2(1)).vector(v);
+}
 
-float deltaAngle(float from, float to) { return std::remainder(to - from, 360.0f); }
+float deltaAngle(float from, float to) {
+    return std::remainder(to - from, 360.0f);
+}
 
 bool approximately(float a, float b) {
     return std::abs(a - b) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), std::numeric_limits<float>::min());
 }
 
-bool approximately(Vec2 a, Vec2 b) { return distance(a, b) < negligibleLength; }
+bool approximately(Vec2 a, Vec2 b) {
+    return distance(a, b) < negligibleLength;
+}
 
-bool approximately(Vec3 a, Vec3 b) { return distance(a, b) < negligibleLength; }
+bool approximately(Vec3 a, Vec3 b) {
+    return distance(a, b) < negligibleLength;
+}
 
 float smoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
     // The exact solution: offset(t) = (offset + slope * t) * e^(-rate * t).

@@ -10,7 +10,9 @@ constexpr char32_t replacement = 0xFFFD;
 /// By the length of the sequence: the lowest character that needs it.
 constexpr std::array<char32_t, 5> lowest{0, 0, 0x80, 0x800, 0x10000};
 
-bool isCharacter(char32_t c) { return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF); }
+bool isCharacter(char32_t c) {
+    return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
+}
 
 /// Takes the first character off a text that is not empty.
 char32_t take(std::string_view& text) {

@@ -110,6 +110,8 @@ void Window::verticalSync(bool on) {
         SDL_GL_SetSwapInterval(on ? 1 : 0);
 }
 
-void Window::present() { SDL_GL_SwapWindow(_window); }
+void Window::present() {
+    SDL_GL_SwapWindow(_window);
+}
 
 } // namespace scrapline

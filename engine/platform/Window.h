@@ -24,14 +24,16 @@ public:
     void icon(const std::string& file);
     /// In pixels, which on a dense display is more than its size in window units.
     glm::ivec2 drawableSize() const;
-    /// The point of the game's screen that shows at a position in the window (from its top left), letterbox allowed for.
+    /// The point of the game's screen that shows at a position in the window (from its top left), letterbox allowed
+    /// for.
     Vec2 screenPoint(int x, int y) const;
     void verticalSync(bool on);
     void present();
 
 private:
     Window() = default;
-    static std::unique_ptr<Window> make(const std::string& title, int width, int height, unsigned flags, std::string& error);
+    static std::unique_ptr<Window> make(const std::string& title, int width, int height, unsigned flags,
+                                        std::string& error);
 
     SDL_Window* _window = nullptr;
     void* _context = nullptr;

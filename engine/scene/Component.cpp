@@ -6,7 +6,9 @@
 
 namespace scrapline {
 
-void Component::describe(Description& description) { description.field("enabled", _enabled); }
+void Component::describe(Description& description) {
+    description.field("enabled", _enabled);
+}
 
 void Component::enabled(bool on) {
     _enabled = on;
@@ -20,7 +22,9 @@ void Component::destroy(float delay) {
         World::current()._doomedComponents.emplace_back(this);
 }
 
-void Component::startRoutine(Routine routine) { World::current().startRoutine(*this, std::move(routine)); }
+void Component::startRoutine(Routine routine) {
+    World::current().startRoutine(*this, std::move(routine));
+}
 
 // Any hook may switch the object or the component again, so the state is read anew after each.
 void Component::refresh() {

@@ -21,7 +21,8 @@ bool loadNumbers(std::span<float> values, std::size_t fewest, const Json& json) 
     return true;
 }
 
-template <class V> void loadVector(V& value, std::size_t fewest, const Json& json, StoreContext& context) {
+template <class V>
+void loadVector(V& value, std::size_t fewest, const Json& json, StoreContext& context) {
     std::array<float, V::length()> numbers{};
     for (int i = 0; i < V::length(); ++i)
         numbers[i] = json.isNumber() ? json.asFloat() : value[i];
@@ -74,7 +75,9 @@ void Description::method(std::string_view name, std::function<void()> method) {
     _methods.emplace_back(name, [method = std::move(method)](const std::string&) { method(); });
 }
 
-void Description::method(std::string_view name, Method method) { _methods.emplace_back(name, std::move(method)); }
+void Description::method(std::string_view name, Method method) {
+    _methods.emplace_back(name, std::move(method));
+}
 
 const Description::Field* Description::findField(std::string_view name) const {
     const auto found = std::ranges::find(_fields, name, &Field::name);
@@ -141,7 +144,9 @@ Component* resolveComponent(const Json& path, StoreContext& context, bool (*matc
         if (context.expect(json.test(), what))                                                                         \
             value = json.read();                                                                                       \
     }                                                                                                                  \
-    Json Stored<Type>::store(Type& value, StoreContext&) { return value; }
+    Json Stored<Type>::store(Type& value, StoreContext&) {                                                             \
+        return value;                                                                                                  \
+    }
 
 SCRAPLINE_STORED_SCALAR(bool, isBool, asBool, "true or false")
 SCRAPLINE_STORED_SCALAR(int, isInteger, asInt, "a whole number")
@@ -150,17 +155,29 @@ SCRAPLINE_STORED_SCALAR(float, isNumber, asFloat, "a number")
 SCRAPLINE_STORED_SCALAR(double, isNumber, asDouble, "a number")
 SCRAPLINE_STORED_SCALAR(std::string, isString, asString, "a text")
 
-void Stored<Vec2>::load(Vec2& value, const Json& json, StoreContext& context) { loadVector(value, 2, json, context); }
+void Stored<Vec2>::load(Vec2& value, const Json& json, StoreContext& context) {
+    loadVector(value, 2, json, context);
+}
 
-Json Stored<Vec2>::store(Vec2& value, StoreContext&) { return Json::array({value.x, value.y}); }
+Json Stored<Vec2>::store(Vec2& value, StoreContext&) {
+    return Json::array({value.x, value.y});
+}
 
-void Stored<Vec3>::load(Vec3& value, const Json& json, StoreContext& context) { loadVector(value, 2, json, context); }
+void Stored<Vec3>::load(Vec3& value, const Json& json, StoreContext& context) {
+    loadVector(value, 2, json, context);
+}
 
-Json Stored<Vec3>::store(Vec3& value, StoreContext&) { return Json::array({value.x, value.y, value.z}); }
+Json Stored<Vec3>::store(Vec3& value, StoreContext&) {
+    return Json::array({value.x, value.y, value.z});
+}
 
-void Stored<Vec4>::load(Vec4& value, const Json& json, StoreContext& context) { loadVector(value, 4, json, context); }
+void Stored<Vec4>::load(Vec4& value, const Json& json, StoreContext& context) {
+    loadVector(value, 4, json, context);
+}
 
-Json Stored<Vec4>::store(Vec4& value, StoreContext&) { return Json::array({value.x, value.y, value.z, value.w}); }
+Json Stored<Vec4>::store(Vec4& value, StoreContext&) {
+    return Json::array({value.x, value.y, value.z, value.w});
+}
 
 void Stored<Rect>::load(Rect& value, const Json& json, StoreContext& context) {
     std::array<float, 4> numbers{};
@@ -168,7 +185,9 @@ void Stored<Rect>::load(Rect& value, const Json& json, StoreContext& context) {
         value = {numbers[0], numbers[1], numbers[2], numbers[3]};
 }
 
-Json Stored<Rect>::store(Rect& value, StoreContext&) { return Json::array({value.x, value.y, value.width, value.height}); }
+Json Stored<Rect>::store(Rect& value, StoreContext&) {
+    return Json::array({value.x, value.y, value.width, value.height});
+}
 
 void Stored<Color>::load(Color& value, const Json& json, StoreContext& context) {
     const std::optional<Color> color = Color::fromHex(json.asString());
@@ -183,22 +202,30 @@ Json Stored<Color>::store(Color& value, StoreContext&) {
     return hex;
 }
 
-void Stored<Json>::load(Json& value, const Json& json, StoreContext&) { value = json; }
+void Stored<Json>::load(Json& value, const Json& json, StoreContext&) {
+    value = json;
+}
 
-Json Stored<Json>::store(Json& value, StoreContext&) { return value; }
+Json Stored<Json>::store(Json& value, StoreContext&) {
+    return value;
+}
 
 void Stored<const Template*>::load(const Template*& value, const Json& json, StoreContext& context) {
     value = json.isNull() ? nullptr : Template::load(json.asString());
     context.expect(value || json.isNull(), "the path of a template");
 }
 
-Json Stored<const Template*>::store(const Template*& value, StoreContext&) { return value ? Json(value->path()) : Json(); }
+Json Stored<const Template*>::store(const Template*& value, StoreContext&) {
+    return value ? Json(value->path()) : Json();
+}
 
 void Stored<Ref<SceneObject>>::load(Ref<SceneObject>& value, const Json& json, StoreContext& context) {
     value = context.resolve(json);
 }
 
-Json Stored<Ref<SceneObject>>::store(Ref<SceneObject>& value, StoreContext& context) { return context.pathTo(value); }
+Json Stored<Ref<SceneObject>>::store(Ref<SceneObject>& value, StoreContext& context) {
+    return context.pathTo(value);
+}
 
 void Stored<Event<>>::load(Event<>& value, const Json& json, StoreContext& context) {
     context.expect(json.isArray(), "a list of listeners");
@@ -214,6 +241,8 @@ void Stored<Event<>>::load(Event<>& value, const Json& json, StoreContext& conte
     }
 }
 
-Json Stored<Event<>>::store(Event<>&, StoreContext&) { return Json::array(); }
+Json Stored<Event<>>::store(Event<>&, StoreContext&) {
+    return Json::array();
+}
 
 } // namespace scrapline

@@ -19,7 +19,9 @@ struct Place {
     std::string_view file;
     std::string path;
 
-    Place below(std::string_view name) const { return {file, fmt::format("{}{}{}", path, path.empty() ? "" : "/", name)}; }
+    Place below(std::string_view name) const {
+        return {file, fmt::format("{}{}{}", path, path.empty() ? "" : "/", name)};
+    }
     void fail(std::string_view problem) const {
         Log::error(fmt::format("{}.json: {}{}{}", file, path, path.empty() ? "" : ": ", problem));
     }
@@ -93,7 +95,9 @@ Json writeOut(const Json& node, const Place& place) {
 
 } // namespace
 
-bool isObjectMember(std::string_view name) { return std::ranges::find(objectMembers, name) != objectMembers.end(); }
+bool isObjectMember(std::string_view name) {
+    return std::ranges::find(objectMembers, name) != objectMembers.end();
+}
 
 Json writeOutEmbeds(const Json& root, std::string_view path) {
     Json result = writeOut(root, {path, ""});

@@ -73,7 +73,9 @@ void SceneObject::keepAcrossScenes() {
         _kept = true;
 }
 
-std::string SceneObject::path() const { return _parent ? _parent->path() + "/" + _name : _name; }
+std::string SceneObject::path() const {
+    return _parent ? _parent->path() + "/" + _name : _name;
+}
 
 void SceneObject::active(bool on) {
     if (std::exchange(_active, on) != on)
@@ -147,7 +149,9 @@ void SceneObject::siblingIndex(int index) {
     siblings().insert(siblings().begin() + std::clamp(index, 0, static_cast<int>(siblings().size())), std::move(owned));
 }
 
-void SceneObject::moveToLastSibling() { siblingIndex(static_cast<int>(siblings().size())); }
+void SceneObject::moveToLastSibling() {
+    siblingIndex(static_cast<int>(siblings().size()));
+}
 
 bool SceneObject::isWithin(const SceneObject* ancestor) const {
     return this == ancestor || (_parent && _parent->isWithin(ancestor));

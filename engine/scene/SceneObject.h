@@ -176,7 +176,8 @@ private:
     const Affine& parentMatrix() const;
     Rect parentRect() const;
     Vec2 anchorPoint() const;
-    template <class T> void change(T& value, T to);
+    template <class T>
+    void change(T& value, T to);
     void markMoved();
     void updateWorld() const;
 

@@ -3,7 +3,8 @@
 
 namespace scrapline {
 
-template <class T> void SceneObject::change(T& value, T to) {
+template <class T>
+void SceneObject::change(T& value, T to) {
     if (value != to) {
         value = to;
         markMoved();
@@ -33,20 +34,30 @@ const Affine& SceneObject::parentMatrix() const {
     return _parent ? _parent->worldMatrix() : identity;
 }
 
-Rect SceneObject::parentRect() const { return _parent ? _parent->rect() : Rect(); }
+Rect SceneObject::parentRect() const {
+    return _parent ? _parent->rect() : Rect();
+}
 
 Vec2 SceneObject::anchorPoint() const {
     const Rect frame = parentRect();
     return frame.min() + frame.size() * (_anchorMin + (_anchorMax - _anchorMin) * _pivot);
 }
 
-Vec3 SceneObject::localPosition() const { return _anchored + Vec3(anchorPoint(), 0); }
+Vec3 SceneObject::localPosition() const {
+    return _anchored + Vec3(anchorPoint(), 0);
+}
 
-void SceneObject::localPosition(Vec3 position) { change(_anchored, position - Vec3(anchorPoint(), 0)); }
+void SceneObject::localPosition(Vec3 position) {
+    change(_anchored, position - Vec3(anchorPoint(), 0));
+}
 
-void SceneObject::localRotation(float degrees) { change(_rotation, degrees); }
+void SceneObject::localRotation(float degrees) {
+    change(_rotation, degrees);
+}
 
-void SceneObject::localScale(Vec3 scale) { change(_scale, scale); }
+void SceneObject::localScale(Vec3 scale) {
+    change(_scale, scale);
+}
 
 Vec3 SceneObject::position() const {
     const Vec2 origin = worldMatrix().origin;
@@ -58,24 +69,38 @@ void SceneObject::position(Vec3 position) {
     localPosition({local, position.z - (_parent ? _parent->_worldZ : 0)});
 }
 
-float SceneObject::rotation() const { return _rotation + (_parent ? _parent->rotation() : 0); }
+float SceneObject::rotation() const {
+    return _rotation + (_parent ? _parent->rotation() : 0);
+}
 
-void SceneObject::rotation(float degrees) { localRotation(degrees - (_parent ? _parent->rotation() : 0)); }
+void SceneObject::rotation(float degrees) {
+    localRotation(degrees - (_parent ? _parent->rotation() : 0));
+}
 
 void SceneObject::place(Vec2 worldPosition, float localDegrees) {
     localPosition({parentMatrix().inverse().point(worldPosition), _anchored.z});
     localRotation(localDegrees);
 }
 
-void SceneObject::anchoredPosition3D(Vec3 position) { change(_anchored, position); }
+void SceneObject::anchoredPosition3D(Vec3 position) {
+    change(_anchored, position);
+}
 
-void SceneObject::anchorMin(Vec2 anchor) { change(_anchorMin, anchor); }
+void SceneObject::anchorMin(Vec2 anchor) {
+    change(_anchorMin, anchor);
+}
 
-void SceneObject::anchorMax(Vec2 anchor) { change(_anchorMax, anchor); }
+void SceneObject::anchorMax(Vec2 anchor) {
+    change(_anchorMax, anchor);
+}
 
-void SceneObject::pivot(Vec2 pivot) { change(_pivot, pivot); }
+void SceneObject::pivot(Vec2 pivot) {
+    change(_pivot, pivot);
+}
 
-void SceneObject::sizeDelta(Vec2 size) { change(_sizeDelta, size); }
+void SceneObject::sizeDelta(Vec2 size) {
+    change(_sizeDelta, size);
+}
 
 void SceneObject::offsetMin(Vec2 offset) {
     sizeDelta(offsetMax() - offset);

@@ -38,7 +38,8 @@ constexpr std::array<NamedAnchor, 16> namedAnchors{{
     {"stretchRight", {1, 0, 1, 1}},
 }};
 
-template <class T> T member(const Json& node, std::string_view name, T value, StoreContext& context) {
+template <class T>
+T member(const Json& node, std::string_view name, T value, StoreContext& context) {
     if (const Json* json = node.find(name))
         Stored<T>::load(value, *json, context);
     return value;
@@ -164,7 +165,8 @@ std::unique_ptr<SceneObject> Template::build(const Json& node, SceneObject* pare
 }
 
 StoreContext Template::contextFor(SceneObject& object, std::string_view member) const {
-    return StoreContext(&object, fmt::format("{}.json: {}{}{}", _path, object.path(), member.empty() ? "" : ": ", member));
+    return StoreContext(&object,
+                        fmt::format("{}.json: {}{}{}", _path, object.path(), member.empty() ? "" : ": ", member));
 }
 
 } // namespace scrapline

@@ -36,7 +36,8 @@ private:
     /// Makes the root's children as top objects of the scene.
     void instantiateAsScene() const;
     std::unique_ptr<SceneObject> buildWhole() const;
-    std::unique_ptr<SceneObject> build(const Json& node, SceneObject* parent, std::vector<PendingFields>& pending) const;
+    std::unique_ptr<SceneObject> build(const Json& node, SceneObject* parent,
+                                       std::vector<PendingFields>& pending) const;
     StoreContext contextFor(SceneObject& object, std::string_view member) const;
 
     std::string _path;

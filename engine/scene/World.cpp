@@ -18,7 +18,9 @@ constexpr float progressWhileHeld = 0.9f;
 World::World(ComponentRegistry registry, std::vector<std::string> scenes)
     : _registry(std::move(registry)), _scenes(std::move(scenes)) {}
 
-World::~World() { clear(); }
+World::~World() {
+    clear();
+}
 
 SceneObject* World::find(std::string_view path) {
     const std::string_view top = path.substr(0, path.find('/'));
@@ -116,7 +118,8 @@ void World::startRoutine(Component& owner, Routine routine) {
 void World::resumeRoutines(Wait wait) {
     for (std::size_t i = 0, count = _routines.size(); i < count; ++i) {
         RunningRoutine& running = *_routines[i];
-        const bool due = running.routine.waiting() == wait && (wait == Wait::endOfFrame || running.waitingSince < _frame);
+        const bool due =
+            running.routine.waiting() == wait && (wait == Wait::endOfFrame || running.waitingSince < _frame);
         if (!due || running.stopped || !running.owner)
             continue;
         running.waitingSince = _frame;

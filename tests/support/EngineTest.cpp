@@ -13,11 +13,15 @@ namespace {
 
 constexpr int framesPerSecond = 30;
 
-int framesIn(float seconds) { return static_cast<int>(std::lround(seconds * framesPerSecond)); }
+int framesIn(float seconds) {
+    return static_cast<int>(std::lround(seconds * framesPerSecond));
+}
 
 } // namespace
 
-void EngineTest::SetUp() { start(); }
+void EngineTest::SetUp() {
+    start();
+}
 
 void EngineTest::TearDown() {
     engine.reset();
@@ -67,7 +71,9 @@ void EngineTest::frames(int count) {
     }
 }
 
-void EngineTest::wait(float seconds) { frames(framesIn(seconds)); }
+void EngineTest::wait(float seconds) {
+    frames(framesIn(seconds));
+}
 
 Vec2 EngineTest::screenPoint(const SceneObject* object) {
     return Camera::main()->worldToScreen(object->worldMatrix().point(object->rect().center()));
