@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,6 +25,7 @@ public:
     static std::optional<BigInt> parse(std::string_view decimal);
     /// Drops the fraction; 0 for a value that is not finite.
     static BigInt truncate(double value);
+    /// A negative exponent counts as 0.
     static BigInt pow(int base, int exponent);
 
     std::string toString() const;
@@ -46,6 +48,12 @@ public:
     friend BigInt operator%(BigInt a, const BigInt& b) { return a %= b; }
     friend bool operator==(const BigInt& a, const BigInt& b);
     friend std::strong_ordering operator<=>(const BigInt& a, const BigInt& b);
+
+private:
+    friend struct BigIntDigits;
+
+    /// Room for GMP's record, so that its header stays out of this one and zero allocates nothing.
+    alignas(void*) std::byte _storage[2 * sizeof(int) + sizeof(void*)];
 };
 
 } // namespace scrapline

@@ -12,6 +12,8 @@ namespace scrapline {
 /// A calendar date and a time of day.
 struct CivilTime {
     int year = 1970, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+    /// Whether the calendar has such a day and a clock such a time.
+    bool valid() const;
     bool operator==(const CivilTime&) const = default;
 };
 
@@ -36,6 +38,9 @@ public:
     /// Without a source it is the system's clock.
     explicit Clock(std::function<DateTime()> source = {});
     static DateTime now();
+
+private:
+    std::function<DateTime()> _source;
 };
 
 } // namespace scrapline

@@ -58,10 +58,16 @@ public:
     /// Asks for the app to end after this frame, with the quit notice.
     static void quit(int exitCode = 0);
     /// Ends the app after this frame without the quit notice and without committing the store, with exit code 1.
+    /// The reason is logged as an error.
     static void abandon(std::string_view reason);
     static bool quitRequested();
     static bool abandoned();
     static int exitCode();
+
+private:
+    DeviceProfile _profile;
+    int _targetFrameRate = 30, _exitCode = 0;
+    bool _verticalSync = false, _multiTouch = false, _quitRequested = false, _abandoned = false;
 };
 
 } // namespace scrapline

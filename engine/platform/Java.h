@@ -50,10 +50,14 @@ public:
 
     static JavaRuntime& runtime();
     /// Queues a call of a scene object's method for the start of the next frame. From any thread.
+    /// One posted while no engine runs is dropped.
     static void post(Message message);
 
     /// Updates the runtime and hands out what was posted.
     std::vector<Message> takeMessages();
+
+private:
+    std::shared_ptr<JavaRuntime> _runtime;
 };
 
 } // namespace scrapline

@@ -23,9 +23,15 @@ public:
     static void setString(std::string_view key, std::string_view value);
     static void setFloat(std::string_view key, float value);
 
-    /// Writes all or nothing; free when nothing has changed. A failure is logged and the writes stay pending.
+    /// Writes all or nothing; free when nothing has changed. A failure is logged once and the writes stay pending.
     /// Returns whether the disk now holds everything.
     bool commit();
+
+private:
+    struct Store;
+    explicit Prefs(std::unique_ptr<Store> store);
+
+    std::unique_ptr<Store> _store;
 };
 
 } // namespace scrapline
