@@ -13,14 +13,20 @@ class Selectable : public Component, public PointerHandler {
 public:
     void describe(Description& description) override;
     bool handles(PointerEventType type) const override;
-    void OnPointer(const PointerEvent& event) override;
+    void OnPointer(const PointerEvent& /*event*/) override {}
+    std::optional<float> pressScale() const override { return _interactable ? _pressScale : 1; }
 
-    bool interactable() const;
-    void interactable(bool on);
+    bool interactable() const { return _interactable; }
+    void interactable(bool on) { _interactable = on; }
     /// The image on its object.
     Image* image() const;
+
+private:
+    bool _interactable = true;
+    float _pressScale = defaultPressScale;
 };
 
+/// Stored: "onClick".
 class Button : public Selectable {
 public:
     void describe(Description& description) override;

@@ -12,6 +12,8 @@ class Camera;
 class Canvas : public Renderer {
 public:
     void describe(Description& description) override;
+    void OnAfterLoad() override { fit(); }
+    void OnCreate() override;
     void draw(Painter& painter) override;
     bool drawsChildren() const override { return true; }
 
@@ -20,6 +22,15 @@ public:
     void camera(Camera* camera);
     /// Follows the camera; the engine does this before the pointer is read and before drawing.
     void fit();
+    /// Fits first, so it holds also when the camera has just moved.
+    Vec2 screenToWorld(Vec2 screenPoint);
+
+private:
+    /// The camera's; without one, a world unit is a pixel.
+    Rect view() const;
+
+    Vec2 _referenceSize{1080, 1920};
+    Ref<Camera> _camera;
 };
 
 /// Fades everything below it and can let presses through it or swallow them.

@@ -1,0 +1,48 @@
+#include "engine/ui/GridLayout.h"
+
+#include "engine/scene/Description.h"
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+
+namespace scrapline {
+
+void GridLayout::describe(Description& description) {
+    Component::describe(description);
+    description.field("cellSize", _cellSize);
+    description.field("spacing", _spacing);
+    description.field("columns", _columns);
+}
+
+void GridLayout::OnCreate() {
+    UiSystem::current().add(this);
+}
+
+void GridLayout::update() {
+    const auto& children = object()->children();
+    const int count = static_cast<int>(std::ranges::count_if(children, [](auto& child) { return child->active(); }));
+    const Vec2 step = _cellSize + _spacing;
+    const int fitting = static_cast<int>((object()->rect().width + _spacing.x) / std::max(step.x, 1.0f));
+    const int columns = _columns > 0 ? _columns : std::max(fitting, 1);
+    const Vec2 topCenter{0.5f, 1};
+
+    int index = 0;
+    for (const auto& child : children) {
+        if (!child->active())
+            continue;
+        const int row = index / columns, column = index % columns;
+        const float rowWidth = std::min(columns, count - row * columns) * step.x - _spacing.x;
+        const Vec2 lowerLeft{column * step.x - rowWidth / 2, -row * step.y - _cellSize.y};
+        const Vec2 position = lowerLeft + _cellSize * child->pivot();
+        ++index;
+        if (child->anchoredPosition() == position && child->sizeDelta() == _cellSize &&
+            child->anchorMin() == topCenter && child->anchorMax() == topCenter)
+            continue;
+        child->anchorMin(topCenter);
+        child->anchorMax(topCenter);
+        child->sizeDelta(_cellSize);
+        child->anchoredPosition(position);
+    }
+}
+
+} // namespace scrapline
