@@ -1,30 +1,13 @@
 #pragma once
 
-#include "engine/core/Service.h"
-#include "engine/scene/Component.h"
+#include "engine/animation/AnimationSystem.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/animation/NamedList.h"
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace scrapline {
-
-/// A call of a described method on the animated object when a clip passes a time.
-struct AnimationEvent {
-    float time = 0;
-    std::string function;
-    std::string text;
-};
-
-/// Keyframed changes of the objects below a player, and events; see docs/templates.md.
-class AnimationClip {
-public:
-    const std::string& name() const;
-    float length() const;
-    const std::vector<AnimationEvent>& events() const;
-    /// For this player's clip only.
-    void addEvent(AnimationEvent event);
-};
 
 /// Where a player stands in one of its clips.
 struct AnimationState {
@@ -36,13 +19,21 @@ struct AnimationState {
     bool enabled = false;
 };
 
+/// As its clip.
+SCRAPLINE_STORED(AnimationState);
+
 /// Plays one named clip at a time on its object, on scaled time. It stops when it is disabled.
-class Animation : public Component {
+/// Stored: "clips", "defaultClip", "playAutomatically" (false; true plays the default clip whenever it is enabled).
+class Animation : public ClipPlayer {
 public:
     void describe(Description& description) override;
+    void OnAfterLoad() override;
+    void OnEnable() override;
+    void OnDisable() override { stop(); }
+    void update(float seconds) override;
 
     /// The default clip.
-    bool play();
+    bool play() { return play(_defaultClip); }
     /// Stops and rewinds any other clip. A clip that is playing goes on, any other starts at its state's time, which is
     /// 0 after it has ended or been stopped. The pose is taken at once. An unknown name is an error in the log.
     bool play(std::string_view clip);
@@ -53,18 +44,18 @@ public:
     /// Takes the pose of the playing clip at its time, without events.
     void sample();
 
-    int clipCount() const;
+    int clipCount() const { return static_cast<int>(_states.entries.size()); }
     /// Null when there is none.
-    AnimationState* state(std::string_view clip);
+    AnimationState* state(std::string_view clip) { return _states.find(clip); }
     AnimationClip* defaultClip();
-};
 
-/// Steps every playing `Animation` and `Animator`.
-class AnimationSystem : public Service<AnimationSystem> {
-public:
-    AnimationSystem();
-    ~AnimationSystem();
-    void update();
+private:
+    /// Null when none is.
+    AnimationState* playingState();
+
+    NamedList<AnimationState> _states;
+    std::string _defaultClip;
+    bool _playAutomatically = false;
 };
 
 } // namespace scrapline

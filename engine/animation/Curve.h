@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/animation/Ease.h"
+#include "engine/animation/Keyframe.h"
 
 #include <vector>
 
@@ -9,17 +9,18 @@ namespace scrapline {
 /// A number that changes with time. Stored as `[[time, value], [time, value, "Ease"], ...]`, or as one number.
 class Curve {
 public:
-    struct Key {
-        float time = 0, value = 0;
-        /// Of the stretch that ends at this key.
-        Ease ease = Ease::Linear;
-    };
+    using Key = Keyframe<float>;
 
     Curve() = default;
-    explicit Curve(std::vector<Key> keys);
+    /// The keys are in the order of their times.
+    explicit Curve(std::vector<Key> keys) : _keys(std::move(keys)) {}
 
     /// The first or last value outside the keys; 0 without keys.
     float evaluate(float time) const;
+    const std::vector<Key>& keys() const { return _keys; }
+
+private:
+    std::vector<Key> _keys;
 };
 
 SCRAPLINE_STORED(Curve);

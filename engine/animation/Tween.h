@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <type_traits>
+#include <vector>
 
 namespace scrapline {
 
@@ -41,7 +41,8 @@ public:
     /// Both turn the shorter way.
     static Tween rotation(SceneObject* object, float degrees, float seconds);
     static Tween localRotation(SceneObject* object, float degrees, float seconds);
-    /// Jolts the object about wherever it is. Overlapping shakes, and moves meanwhile, leave no lasting offset.
+    /// Jolts the object about wherever it is, `vibrato` times a second, each jolt within `randomness` degrees of
+    /// straight back. Overlapping shakes, and putting the object elsewhere meanwhile, leave no lasting offset.
     static Tween shakePosition(SceneObject* object, float seconds, Vec3 strength, int vibrato, float randomness,
                                bool fadeOut);
 
@@ -55,7 +56,13 @@ public:
     void kill() const;
     bool playing() const;
     /// Whether the handle was ever given a tween.
-    explicit operator bool() const;
+    explicit operator bool() const { return _state != nullptr; }
+
+private:
+    friend class TweenSystem;
+    struct State;
+
+    std::shared_ptr<State> _state;
 };
 
 /// All running tweens, stepped in the order in which they were started.
@@ -64,6 +71,11 @@ public:
     TweenSystem();
     ~TweenSystem();
     void update();
+
+private:
+    friend class Tween;
+
+    std::vector<std::shared_ptr<Tween::State>> _running;
 };
 
 } // namespace scrapline

@@ -4,11 +4,13 @@
 #include "engine/core/Service.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace scrapline {
 
 class Collider;
+class PhysicsWorld;
 
 /// The rigid bodies of the scene, under a gravity of 9.81 units per second squared.
 class Physics : public Service<Physics> {
@@ -17,6 +19,7 @@ public:
     ~Physics();
 
     /// Enabled colliders, triggers too, whose object's layer is in the mask. Valid until the next query.
+    /// A move made through a transform counts from the next step on.
     static const std::vector<Collider*>& overlapCircle(Vec2 center, float radius, std::uint32_t layerMask = ~0u);
     static const std::vector<Collider*>& overlapPoint(Vec2 point, std::uint32_t layerMask = ~0u);
 
@@ -25,6 +28,9 @@ public:
     void advance(float seconds);
     /// Wall time spent inside the solver so far.
     double solverMilliseconds() const;
+
+private:
+    std::unique_ptr<PhysicsWorld> _world;
 };
 
 } // namespace scrapline

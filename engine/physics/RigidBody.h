@@ -1,28 +1,42 @@
 #pragma once
 
+#include "engine/physics/Body.h"
 #include "engine/scene/Component.h"
 
 namespace scrapline {
 
 /// Moves its object with the colliders on it and below it. Setting the object's position teleports a dynamic body;
-/// a kinematic one is given the velocity that takes it there, unless the jump is long.
+/// a kinematic one is given the velocity that takes it there, unless the jump is longer than one unit.
+/// It stands still while it is disabled or none of its colliders is on.
 /// Stored: "kinematic", "mass", "gravityScale", "linearDamping", "angularDamping", "fixedRotation", "bullet".
 class RigidBody : public Component {
 public:
     void describe(Description& description) override;
+    void OnCreate() override;
+    void OnEnable() override { refreshType(); }
+    void OnDisable() override { refreshType(); }
+    void OnDestroy() override;
 
-    bool kinematic() const;
+    bool kinematic() const { return _kinematic; }
     void kinematic(bool on);
-    float gravityScale() const;
-    void gravityScale(float scale);
-    Vec2 velocity() const;
-    void velocity(Vec2 velocity);
+    float gravityScale() const { return _body.settings.gravityScale; }
+    void gravityScale(float scale) { _body.gravityScale(scale); }
+    Vec2 velocity() const { return _body.velocity(); }
+    void velocity(Vec2 velocity) { _body.velocity(velocity); }
     /// Degrees per second.
-    float angularVelocity() const;
-    void angularVelocity(float degreesPerSecond);
+    float angularVelocity() const { return _body.spin() / radiansPerDegree; }
+    void angularVelocity(float degreesPerSecond) { _body.spin(degreesPerSecond * radiansPerDegree); }
     /// Both act during the next step.
-    void addForce(Vec2 force);
-    void addTorque(float torque);
+    void addForce(Vec2 force) { _body.push(force, 0); }
+    void addTorque(float torque) { _body.push(Vec2(0), torque); }
+
+private:
+    friend class Collider;
+
+    void refreshType();
+
+    Body _body{*this};
+    bool _kinematic = false, _destroyed = false;
 };
 
 } // namespace scrapline
