@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+#include <array>
+
 namespace scrapline {
 
 class SawPlate;
@@ -36,7 +38,8 @@ public:
     float LoopCreateBallTime = 0;
 
 private:
-    Ref<SawPlate> sawPlate0, sawPlate1;
+    /// Left and right.
+    std::array<Ref<SawPlate>, 2> _wheels;
 };
 
 } // namespace scrapline

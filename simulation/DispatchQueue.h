@@ -18,8 +18,6 @@ struct DispatchQueue {
     /// Returned during this frame.
     std::vector<Ref<T>> _tempRemoveAble;
 
-    void InitDispatchQueue() { *this = {}; }
-
     /// The oldest free object, or what `make` gives when there is none; null only when that is.
     template <class Make>
     T* handOut(Make make) {

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Pointer.h"
 #include "framework/LogicScheduler.h"
+#include "framework/PanelManager.h"
 
 #include <cstdint>
 #include <functional>
@@ -17,7 +18,6 @@ class CommonFlowEventMonitor;
 class EventTrigger;
 class Image;
 class MapRoot;
-class PanelManager;
 struct GiftsItemsData;
 struct OptionData;
 struct RandomContentText;
@@ -28,7 +28,7 @@ struct Sprite;
 class GameController : public Component {
 public:
     /// Null outside the game scene.
-    static Ref<GameController> _instance;
+    static inline Ref<GameController> _instance;
 
     GameController();
     ~GameController() override;
@@ -118,7 +118,7 @@ public:
 
 private:
     void initGameCtrl();
-    void changeDay();
+    static void changeDay();
     void offerOfflineIncome(std::int64_t secondsAway);
 
     int mLogicLoopIndex = 0;

@@ -105,7 +105,7 @@ public:
     void BuyOrUpgrateItemBall(int indexItemID, bool isfree);
     /// Every owned kind gains that many levels free of charge.
     void UpgradeCarRangeLevel(int rangeLevel);
-    void AddStarBuff();
+    static void AddStarBuff();
     /// Gives the products of one kind in the list a new record.
     static void UpBallSellPrice(const std::vector<Ref<ProductsBall>>& ballist, int indexItemID,
                                 const CurrentBallData& newData);
@@ -146,7 +146,7 @@ public:
     void LoopCheckBuffState2();
     void LoopCheckBuffState3();
     /// Takes `GameDataUtils::timeD_value` seconds off every stored countdown.
-    static void ReduceAllBuffTime();
+    void ReduceAllBuffTime();
     /// True while part values may go to the machines, that is unless "SpOutPut" or "Firepower" runs.
     static bool ForbiddenUpdateBuffInfo();
     void DispatchBuff();
@@ -244,7 +244,7 @@ public:
     void CheckAchievementState();
     void caculateTotalAchievement(const WorldAchievementsData& _WorldData, const CurrentAchievementData& _currentData);
     /// Claims one level of a ladder for `Money` diamonds.
-    void AddDiamond(int Money, std::string ItemStrID);
+    void AddDiamond(int Money, std::string_view ItemStrID);
     /// Claims one level of every ladder that has one to claim, for twice the diamonds.
     void SendGemWhenADSSuccess();
 
@@ -252,21 +252,35 @@ public:
     int _totalAchGemMatch = 0;
 
 private:
+    /// The arc per step of the saws at top speed.
+    static constexpr float topSawSpeed = 0.1f;
+    /// The seconds with which `FreeLevelUpCD` starts.
+    static constexpr int freeLevelUpPause = 30;
+
     Routine startSequence();
     /// Runs one of the map's operations later, in place of whatever waits under a key that is not empty.
     void schedule(void (MapRoot::*operation)(), float seconds, std::string_view key = {});
 
-    void reportUnlock(int index);
+    /// Takes one level's factors into a kind's worth and price.
+    static void growOneLevel(CurrentBallData& kind, int index);
+    /// Tells analytics and the Android side, and shows the new output.
+    void announceUnlock(int index);
     void awardStar(CurrentBallData& kind, int star);
-    void publishVehicle(int index);
+    /// Brings a kind's row, and its products on the line, up to date with its record.
+    static void publishVehicle(int index);
     void cancelBoostTimers();
+    /// Drops a spell at top speed that is cut short, so that the next one is timed from its own start.
+    void abandonTopSpeed() { isTopSpeed = false; }
     void setGlow(float alpha);
     void showTopSpeed(bool on);
+    /// The press's speed with the boost at its top.
+    static float fullPressSpeed();
+    void setSawSpeed(float speed);
     void grantAchievementDiamonds(int diamonds);
 
     FactoryFlowState _mfactoryFlowState = FactoryFlowState::NormalFlow;
     FactoryFlowState _mfactoryFlowStateUp = FactoryFlowState::NormalFlow;
-    int _garbgeDir = 0;
+    int _garbgeDir = -1;
     Ref<scrapline::MotionClip> _motionClip;
     Ref<scrapline::BallsCollector> _ballsCollector;
     Ref<scrapline::DPlateing> _dPlateing;
@@ -278,7 +292,6 @@ private:
     std::string strTexGroup;
     /// The press's speed while the tutorial holds it still.
     float tempSpeed = 0;
-    bool isNeedResetOutput = false;
     int _freetoUpgradeCount = 0;
     /// When top speed was reached, in seconds since 1970.
     std::int64_t topSpeedTime = 0;

@@ -19,6 +19,8 @@ public:
 
     /// One step, which schedules the next.
     void LoopMotionClip();
+    /// Schedules a step under `loopKey`.
+    void scheduleStep(float seconds);
     /// Lays the jaws and their housings out for `Size`.
     void SetingMotionClip();
     void OnEditorBtnClick() { SetingMotionClip(); }
@@ -39,7 +41,7 @@ public:
     Ref<SceneObject> ClipPoint;
 
 private:
-    void stroke();
+    void advanceStroke();
     void placeJaws();
     void paintGlow(Color color);
 
@@ -52,8 +54,8 @@ private:
     Ref<SceneObject> ClipPlaneTran, ClipPlaneTran1, pressBody, pressBody2;
     /// The stroke's time, from 0 to 1.
     float indexFrame = 0;
-    /// Where the left plane stands.
-    Vec3 tempVec{0};
+    /// The planes' height and depth in the world.
+    float _planeHeight = 0, _planeDepth = 0;
     Ref<SpriteRenderer> GlowSprite0, GlowSprite1;
 };
 

@@ -39,7 +39,7 @@ public:
     /// The types of burst.
     static constexpr int powder = 0, sparks = 1;
 
-    static Ref<PoolManager> _ins;
+    static inline Ref<PoolManager> _ins;
 
     void OnCreate() override;
     void OnAfterFrame() override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/Records.h"
+#include "data/StateRecords.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Pointer.h"
 #include "simulation/PoolManager.h"
@@ -9,6 +9,7 @@
 
 namespace scrapline {
 
+class CircleCollider;
 class Collider;
 class MapRoot;
 class RigidBody;
@@ -80,7 +81,7 @@ private:
     /// Counts the parkings, by which a callback knows that the trip it was scheduled for is over.
     unsigned _trip = 0;
     Ref<RigidBody> _rig;
-    Ref<Collider> _collider2D;
+    Ref<CircleCollider> _collider2D;
     Ref<SpriteRenderer> _msprite;
     /// The glow of a rare piece; a car has none.
     Ref<SceneObject> Effects;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/Records.h"
+#include "data/TableRecords.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Pointer.h"
 

@@ -1,0 +1,75 @@
+#include "simulation/DPlateing.h"
+
+#include "data/GameDataUtils.h"
+#include "simulation/MapRoot.h"
+#include "simulation/SawPlate.h"
+
+namespace scrapline {
+
+namespace {
+
+constexpr float wheelRadius = 1.64f, wheelDistance = 1.1f;
+
+} // namespace
+
+void DPlateing::OnCreate() {
+    _wheels = {bind<SawPlate>("SawPlateL"), bind<SawPlate>("SawPlateR")};
+    LoopCreateBallTime = GameDataUtils::LoopCreateBallTime;
+}
+
+void DPlateing::OnSetingDPlateing() {
+    for (SawPlate* saw : _wheels)
+        addsawPlate(saw);
+    if (!MapRoot::ForbiddenUpdateBuffInfo())
+        SetTeethAlpha(1);
+}
+
+void DPlateing::OnEditorBtnClick() {
+    for (SawPlate* saw : _wheels)
+        addsawPlate(saw);
+    GameDataUtils::LoopCreateBallTime = LoopCreateBallTime;
+}
+
+void DPlateing::addsawPlate(SawPlate* saw) {
+    saw->radio = Radio = wheelRadius;
+    saw->OnSawPlateRadioChange();
+    SpeedChange(saw);
+    saw->object()->localPosition({saw->isRight ? -wheelDistance : wheelDistance, 0, 0});
+    saw->SetTriangNumb(teethNum);
+    SetTriangSize(saw);
+}
+
+void DPlateing::SpeedChange(SawPlate* saw) {
+    saw->AddJourney = Speed;
+}
+
+void DPlateing::CallSpeedChangeOnly() {
+    for (SawPlate* saw : _wheels)
+        SpeedChange(saw);
+}
+
+void DPlateing::SetTriangSize(SawPlate* saw) {
+    saw->SetTrianglocalScale(teethSize);
+}
+
+void DPlateing::CallSetTriangSizeOnly() {
+    for (SawPlate* saw : _wheels)
+        SetTriangSize(saw);
+}
+
+void DPlateing::SetTeethAlpha(float _alp) {
+    for (SawPlate* saw : _wheels)
+        saw->SetTrianglocalColorAlpha(_alp);
+}
+
+void DPlateing::SetTeethNormal() {
+    for (SawPlate* saw : _wheels)
+        saw->SetTrianglocalColorNormal();
+}
+
+void DPlateing::SetTeethYellow() {
+    for (SawPlate* saw : _wheels)
+        saw->SetTrianglocalColorYellow();
+}
+
+} // namespace scrapline

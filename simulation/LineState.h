@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+
+namespace scrapline {
+
+/// The kinds of special buff.
+namespace SpecialBuff {
+
+inline constexpr std::string_view SpOutPut = "SpOutPut", Lubricant = "Lubricant", Firepower = "Firepower",
+                                  RareMetals = "RareMetals";
+
+/// Whether the special slot holds that kind and has time left.
+bool runs(std::string_view kind);
+
+} // namespace SpecialBuff
+
+/// The parts that boosts and buffs override for a while, by their rows in the parts table.
+enum class DrivenPart { OutputEfficiency = 0, PressSpeed = 1, CrusherSpeed = 3 };
+
+/// What the part gives its machine when nothing overrides it.
+float partValue(DrivenPart part);
+int partLevel(DrivenPart part);
+
+} // namespace scrapline

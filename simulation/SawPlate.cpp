@@ -1,0 +1,111 @@
+#include "simulation/SawPlate.h"
+
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Template.h"
+#include "simulation/BoostGlow.h"
+#include "simulation/GameController.h"
+
+namespace scrapline {
+
+namespace {
+
+constexpr int firstToothCount = 6;
+constexpr float firstToothScale = 0.2f, secondsToStart = 0.1f;
+
+} // namespace
+
+void SawPlate::describe(Description& description) {
+    Component::describe(description);
+    description.field("radio", radio);
+    description.field("isRight", isRight);
+    description.field("TriangleObj", TriangleObj);
+    description.field("TriangleListPerent", TriangleListPerent);
+    description.field("Disc", Disc);
+}
+
+void SawPlate::OnCreate() {
+    OnSawPlateRadioChange();
+}
+
+void SawPlate::OnFirstFrame() {
+    SetTriangNumb(firstToothCount);
+}
+
+void SawPlate::OnPhysicsStep() {
+    if (!isInit)
+        return;
+    for (Tooth& tooth : _teeth) {
+        tooth.journey = tooth.journey >= _totalJourney ? 0 : tooth.journey + AddJourney;
+        CaculatingVecFormJourney(tooth.object, tooth.journey);
+    }
+    if (Disc && !_teeth.empty())
+        Disc->localRotation(_teeth.front().object->localRotation());
+}
+
+void SawPlate::SetTriangNumb(int numb) {
+    isInit = false;
+    for (const Tooth& tooth : _teeth) {
+        tooth.object->active(false);
+        tooth.object->destroy();
+    }
+    _teeth.clear();
+
+    for (int i = 0; TriangleObj && i < numb; ++i) {
+        SceneObject* tooth = TriangleObj->instantiate(TriangleListPerent);
+        // Kept out of the physics until it is in place, or it would be swung there from the hub.
+        tooth->active(false);
+        _teeth.push_back({tooth, tooth->bind<SpriteRenderer>("GlowSprite")});
+    }
+    SetTrianglocalScale(firstToothScale);
+    CaculatingVecAverageFormJourney();
+    for (const Tooth& tooth : _teeth)
+        tooth.object->active(true);
+    GameController::_instance->mLogicScheduler.Schedule(
+        this, [this] { isInit = true; }, secondsToStart);
+}
+
+void SawPlate::OnSawPlateRadioChange() {
+    _totalJourney = radio * (2 * pi);
+}
+
+void SawPlate::CaculatingVecAverageFormJourney() {
+    if (_teeth.empty())
+        return;
+    const float spacing = _totalJourney / static_cast<float>(_teeth.size());
+    float journey = isRight ? 0 : spacing / 2;
+    for (Tooth& tooth : _teeth) {
+        tooth.journey = journey;
+        CaculatingVecFormJourney(tooth.object, journey);
+        journey += spacing;
+    }
+}
+
+void SawPlate::CaculatingVecFormJourney(SceneObject* triTran, float journey) const {
+    const float radians = journey / radio;
+    triTran->localPosition({std::sin(radians) * radio, std::cos(radians) * radio, 0});
+    triTran->localRotation(-radians / radiansPerDegree);
+}
+
+void SawPlate::SetTrianglocalScale(float Size) {
+    for (const Tooth& tooth : _teeth)
+        tooth.object->localScale(Vec3(Size));
+}
+
+void SawPlate::SetTrianglocalColorAlpha(float _alpha) {
+    paintGlow(boostGlow.withAlpha(_alpha));
+}
+
+void SawPlate::SetTrianglocalColorNormal() {
+    paintGlow(boostGlow);
+}
+
+void SawPlate::SetTrianglocalColorYellow() {
+    paintGlow(topSpeedGlow);
+}
+
+void SawPlate::paintGlow(Color color) {
+    for (const Tooth& tooth : _teeth)
+        tooth.glow->color(color);
+}
+
+} // namespace scrapline
