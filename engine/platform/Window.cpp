@@ -47,7 +47,7 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
 std::unique_ptr<Window> Window::offscreen(std::string& error) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     constexpr int anySize = 16;
-    return startVideo(error) ? make("", anySize, anySize, SDL_WINDOW_HIDDEN, error) : nullptr;
+    return startVideo(error) ? make("", anySize, anySize, 0, error) : nullptr;
 }
 
 std::unique_ptr<Window> Window::make(const std::string& title, int width, int height, unsigned flags,
@@ -61,7 +61,7 @@ std::unique_ptr<Window> Window::make(const std::string& title, int width, int he
 
     std::unique_ptr<Window> window(new Window);
     window->_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                       flags | SDL_WINDOW_OPENGL);
+                                       flags | SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
     if (window->_window)
         window->_context = SDL_GL_CreateContext(window->_window);
     if (!window->_context) {
@@ -109,6 +109,8 @@ void Window::verticalSync(bool on) {
     if (std::exchange(_verticalSync, on) != on)
         SDL_GL_SetSwapInterval(on ? 1 : 0);
 }
+
+void Window::show() { SDL_ShowWindow(_window); }
 
 void Window::present() {
     SDL_GL_SwapWindow(_window);

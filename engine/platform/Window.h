@@ -28,6 +28,8 @@ public:
     /// for.
     Vec2 screenPoint(int x, int y) const;
     void verticalSync(bool on);
+    /// It is hidden at first, so that a start that fails flashes nothing.
+    void show();
     void present();
 
 private:

@@ -3,6 +3,7 @@
 #include "app/DesktopAndroid.h"
 #include "engine/Engine.h"
 #include "engine/core/Json.h"
+#include "engine/render/RenderSystem.h"
 
 #include <memory>
 #include <optional>
@@ -20,6 +21,8 @@ class Window;
 /// press. A target that does not exist throws `std::runtime_error`.
 class Playtest {
 public:
+    static constexpr int framesPerSecond = 30;
+
     struct Options {
         std::string dataFolder;
         int width = 540, height = 960;
@@ -55,7 +58,9 @@ public:
     void bridge(std::string_view text);
     /// Calls the opener of the panel of that name with sample arguments.
     void open(std::string_view panel);
+    /// The quit notice; no more frames can be run. The game's own exit button leads here too.
     void quit();
+    bool ended() const { return _ended; }
 
     /// Null when there is none.
     SceneObject* find(std::string_view path) const;
@@ -72,6 +77,8 @@ public:
     Json buttons() const;
     Json texts() const;
     Json state();
+    /// Draws the screen as it stands.
+    Picture capture();
     /// Writes a PNG of the screen and returns the number of draw calls.
     int shot(const std::string& file);
 
@@ -80,9 +87,23 @@ public:
 
     DesktopAndroid& android() { return *_options.android; }
     DateTime clock() const;
+    /// Wall time spent in frames so far.
+    double frameMilliseconds() const { return _frameMilliseconds; }
 
 private:
+    SceneObject& require(std::string_view path) const;
+    /// In the engine's screen pixels, from the lower left.
+    Vec2 pointOf(std::string_view target) const;
+    void requireRunning() const;
+
     Options _options;
+    /// Made at the first `shot`.
+    std::unique_ptr<Window> _window;
+    std::unique_ptr<Engine> _engine;
+    std::int64_t _frames = 0, _awayMilliseconds = 0;
+    double _frameMilliseconds = 0;
+    int _problemsBefore = 0;
+    bool _ended = false;
 };
 
 } // namespace scrapline

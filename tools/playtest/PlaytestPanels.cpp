@@ -1,0 +1,56 @@
+#include "data/GameDataUtils.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "simulation/GameController.h"
+#include "tools/playtest/Playtest.h"
+
+#include <fmt/core.h>
+
+#include <functional>
+#include <map>
+#include <stdexcept>
+
+namespace scrapline {
+namespace {
+
+using Opener = std::function<void(GameController&)>;
+
+/// 1.8 million, in thousandths.
+BigInt sampleMoney() { return GameDataUtils::getBigInteger(1800, 2); }
+
+const std::map<std::string_view, Opener> openers{
+    {"EUAgreement", &GameController::OpenEUAgreement},
+    {"UIAchievements", &GameController::OpenUIAchievements},
+    {"UIAdsSure", [](GameController& game) { game.OpenUIAdsSure([] {}); }},
+    {"UIAllMissionPanel", [](GameController& game) { game.OpenAllMissionPanel(0); }},
+    {"UIDashboard", &GameController::OpenUIDashboard},
+    {"UIFreeLevelUpPanel",
+     [](GameController& game) { game.OpenFreeLevelUpPanel([] {}, GameDataUtils::_ballOptionData.front()); }},
+    {"UIGameGift", [](GameController& game) { game.OpenUIGameGift(GameDataUtils::mineGiftData.items.front(), true); }},
+    {"UIGather", [](GameController& game) { game.OpenUIGather(sampleMoney(), false); }},
+    {"UIGuidedScore", &GameController::OpenUIGuidedScoreOnly},
+    {"UILevelUpgrade",
+     [](GameController& game) { game.OpenUILevelUpgrade(0, sampleMoney(), sampleMoney() * 3, sampleMoney() * 20); }},
+    {"UILuck", [](GameController& game) { game.OpenUILuck(GameDataUtils::_randomContentText.front()); }},
+    {"UITruckPanel", &GameController::OpenUITruckPanel},
+    {"UI_RandomEventSP",
+     [](GameController& game) {
+         game.OpenUIRandomEventSP(GameDataUtils::_randomContentTextSP.front(),
+                                  Sprites::find("TexturesOnLoad/UIMianTexture/Buff03"));
+     }},
+    {"UI_SettingPlane", &GameController::OpenUISetting},
+};
+
+} // namespace
+
+void Playtest::open(std::string_view panel) {
+    const auto opener = openers.find(panel);
+    if (opener == openers.end())
+        throw std::runtime_error(fmt::format("there is no panel \"{}\"", panel));
+    if (this->panel().empty())
+        throw std::runtime_error("the main screen is not up yet");
+    opener->second(*GameController::_instance);
+    frames(1);
+}
+
+} // namespace scrapline
