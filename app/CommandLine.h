@@ -31,12 +31,14 @@ CommandOption dataFolderOption(std::string& folder, std::string_view help);
 CommandOption sizeOption(int& width, int& height);
 
 /// Returns whether the whole text is a number of that type.
-template <class T> bool parseNumber(std::string_view text, T& number) {
+template <class T>
+bool parseNumber(std::string_view text, T& number) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     return error == std::errc() && end == text.data() + text.size();
 }
 
-template <class T> CommandOption numberOption(std::string_view name, std::string_view help, T& number) {
+template <class T>
+CommandOption numberOption(std::string_view name, std::string_view help, T& number) {
     return {name, "N", help, [&number](std::string_view text) { return parseNumber(text, number); }};
 }
 

@@ -56,4 +56,6 @@ int play(std::span<char*> arguments) {
 } // namespace
 } // namespace scrapline
 
-int main(int argc, char** argv) { return scrapline::play({argv, argv + argc}); }
+int main(int argc, char** argv) {
+    return scrapline::play({argv, argv + argc});
+}

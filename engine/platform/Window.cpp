@@ -110,7 +110,9 @@ void Window::verticalSync(bool on) {
         SDL_GL_SetSwapInterval(on ? 1 : 0);
 }
 
-void Window::show() { SDL_ShowWindow(_window); }
+void Window::show() {
+    SDL_ShowWindow(_window);
+}
 
 void Window::present() {
     SDL_GL_SwapWindow(_window);

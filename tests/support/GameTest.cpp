@@ -6,7 +6,9 @@
 
 namespace scrapline {
 
-GameTest::GameTest() { options.dataFolder = folder.path(); }
+GameTest::GameTest() {
+    options.dataFolder = folder.path();
+}
 
 void GameTest::TearDown() {
     game.reset();

@@ -13,8 +13,12 @@
 
 namespace scrapline {
 
-inline void PrintTo(const BigInt& value, std::ostream* stream) { *stream << value.toString(); }
-inline void PrintTo(const Json& value, std::ostream* stream) { *stream << value.dump(); }
+inline void PrintTo(const BigInt& value, std::ostream* stream) {
+    *stream << value.toString();
+}
+inline void PrintTo(const Json& value, std::ostream* stream) {
+    *stream << value.dump();
+}
 
 /// The whole game on a store of its own. Nothing runs until the test starts it.
 /// A warning or error in the log that the test has not taken from `log` fails it.

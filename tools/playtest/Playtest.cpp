@@ -19,7 +19,9 @@
 namespace scrapline {
 namespace {
 
-int framesIn(double seconds) { return static_cast<int>(std::lround(seconds * Playtest::framesPerSecond)); }
+int framesIn(double seconds) {
+    return static_cast<int>(std::lround(seconds * Playtest::framesPerSecond));
+}
 
 /// The live cell of the list on `object` for a step such as "[3]".
 SceneObject* cellAt(const SceneObject& object, std::string_view step) {
@@ -74,13 +76,16 @@ void Playtest::frames(int count) {
         const auto start = std::chrono::steady_clock::now();
         ++_frames;
         _engine->frame(1.0f / framesPerSecond);
-        _frameMilliseconds += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        _frameMilliseconds +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         if (Device::quitRequested())
             quit();
     }
 }
 
-void Playtest::wait(double seconds) { frames(framesIn(seconds)); }
+void Playtest::wait(double seconds) {
+    frames(framesIn(seconds));
+}
 
 void Playtest::waitForMainScreen() {
     constexpr int longestLoad = 300, startUpFrames = 5;
@@ -168,10 +173,9 @@ SceneObject& Playtest::require(std::string_view path) const {
 
 Vec2 Playtest::pointOf(std::string_view target) const {
     Vec2 point{0};
-    if (const std::size_t comma = target.find(','); comma != std::string_view::npos &&
-                                                    parseNumber(target.substr(0, comma), point.x) &&
-                                                    parseNumber(target.substr(comma + 1), point.y) &&
-                                                    std::isfinite(point.x + point.y))
+    if (const std::size_t comma = target.find(',');
+        comma != std::string_view::npos && parseNumber(target.substr(0, comma), point.x) &&
+        parseNumber(target.substr(comma + 1), point.y) && std::isfinite(point.x + point.y))
         return {point.x, static_cast<float>(_options.height) - point.y};
     const SceneObject& object = require(target);
     return Camera::main()->worldToScreen(object.worldMatrix().point(object.rect().center()));

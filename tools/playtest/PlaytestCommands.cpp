@@ -31,7 +31,9 @@ double number(std::string_view text, double low, double high) {
     return value;
 }
 
-double duration(std::string_view text) { return number(text, 0, 1e7); }
+double duration(std::string_view text) {
+    return number(text, 0, 1e7);
+}
 
 DesktopAndroid::Ads adsMode(std::string_view word) {
     using enum DesktopAndroid::Ads;
@@ -70,8 +72,8 @@ const std::map<std::string_view, Command> commands{
     {"buttons", [](Playtest& game, std::string_view, Json& answer) { answer.set("buttons", game.buttons()); }},
     {"texts", [](Playtest& game, std::string_view, Json& answer) { answer.set("texts", game.texts()); }},
     {"state", [](Playtest& game, std::string_view, Json& answer) { answer = game.state(); }},
-    {"shot",
-     [](Playtest& game, std::string_view rest, Json& answer) { answer.set("drawCalls", game.shot(std::string(rest))); }},
+    {"shot", [](Playtest& game, std::string_view rest,
+                Json& answer) { answer.set("drawCalls", game.shot(std::string(rest))); }},
     {"quit", [](Playtest& game, std::string_view, Json&) { game.quit(); }},
 };
 

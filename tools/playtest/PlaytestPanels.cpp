@@ -16,7 +16,9 @@ namespace {
 using Opener = std::function<void(GameController&)>;
 
 /// 1.8 million, in thousandths.
-BigInt sampleMoney() { return GameDataUtils::getBigInteger(1800, 2); }
+BigInt sampleMoney() {
+    return GameDataUtils::getBigInteger(1800, 2);
+}
 
 const std::map<std::string_view, Opener> openers{
     {"EUAgreement", &GameController::OpenEUAgreement},

@@ -19,15 +19,20 @@
 namespace scrapline {
 namespace {
 
-Rect worldRect(const SceneObject& object) { return object.worldMatrix().bounds(object.rect()); }
+Rect worldRect(const SceneObject& object) {
+    return object.worldMatrix().bounds(object.rect());
+}
 
 /// Pixels from the top left, to a tenth.
 Vec2 reported(Vec2 world) {
     const Vec2 point = Camera::main()->worldToScreen(world);
-    return Vec2(std::round(point.x * 10), std::round((static_cast<float>(Device::screenHeight()) - point.y) * 10)) / 10.0f;
+    return Vec2(std::round(point.x * 10), std::round((static_cast<float>(Device::screenHeight()) - point.y) * 10)) /
+           10.0f;
 }
 
-Json pair(Vec2 point) { return Json::array({point.x, point.y}); }
+Json pair(Vec2 point) {
+    return Json::array({point.x, point.y});
+}
 
 /// Active, not faded out, and at least in part on the screen and inside the masks above it.
 bool isVisible(const SceneObject& object) {

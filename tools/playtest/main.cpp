@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "tools/playtest/Playtest.h"
+#include "tools/playtest/Shortcuts.h"
 
 #include <iostream>
 
@@ -13,6 +14,7 @@ int serve(std::span<char*> arguments) {
     Playtest::Options settings;
     settings.android = std::make_shared<DesktopAndroid>();
     int notch = 0;
+    int vehicles = 0;
     const std::vector<CommandOption> options{
         dataFolderOption(settings.dataFolder, "where the save lives (required)"),
         sizeOption(settings.width, settings.height),
@@ -25,6 +27,7 @@ int serve(std::span<char*> arguments) {
         numberOption("--seed", "the seed of all chance (default 1)", settings.seed),
         {"--locale", "NAME", "the device's locale (default en_US)",
          [&](std::string_view text) { return !(settings.locale = text).empty(); }},
+        numberOption("--vehicles", "first store a game past its tutorial that owns this many vehicles", vehicles),
         numberOption("--notch", "the height of the screen's notch (default 0)", notch),
         {"--params", "JSON", "the remote configuration",
          [&](std::string_view text) {
@@ -39,6 +42,8 @@ int serve(std::span<char*> arguments) {
     settings.android->notchHeight(notch);
 
     try {
+        if (vehicles > 0)
+            settings.clock = storeGame(settings, [vehicles] { ownVehicles(vehicles); });
         Playtest game(std::move(settings));
         for (std::string line; !game.ended() && std::getline(std::cin, line);)
             std::cout << game.execute(line).dump() << std::endl;
@@ -52,4 +57,6 @@ int serve(std::span<char*> arguments) {
 } // namespace
 } // namespace scrapline
 
-int main(int argc, char** argv) { return scrapline::serve({argv, argv + argc}); }
+int main(int argc, char** argv) {
+    return scrapline::serve({argv, argv + argc});
+}

@@ -1,0 +1,93 @@
+#include "engine/core/Json.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Streams.h"
+#include "engine/core/Utf8.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <limits>
+#include <set>
+
+namespace scrapline {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(JsonText, KeepsOrderAndNumbersThroughARoundTrip) {
+    const std::string text = R"({"z":9007199254740993,"a":[true,null,-0.25],"m":"Ärger \"x\""})";
+    EXPECT_EQ(Json::parse(text)->dump(), text);
+    EXPECT_EQ(Json::array({0.1f, 3.1428571f}).dump(), "[0.1,3.142857]");
+}
+
+TEST(JsonText, RefusesWhatIsNotJson) {
+    for (const std::string& text : {std::string(), std::string("{\"a\":"), std::string("{} x"), std::string("[1e999]"),
+                                    std::string("\"\xFF\""), std::string(100000, '[') + std::string(100000, ']')}) {
+        std::string error;
+        EXPECT_FALSE(Json::parse(text, &error)) << text.substr(0, 20);
+        EXPECT_NE(error, "");
+    }
+}
+
+TEST(JsonGetters, GiveDefaultsAndStayInRange) {
+    LogCapture log;
+    const Json json = *Json::parse(R"({"huge": 1e300, "list": [], "fraction": -2.9})");
+    EXPECT_EQ(json.getInt("huge"), std::numeric_limits<int>::max());
+    EXPECT_EQ(json.getLong("huge"), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(json.getInt("fraction"), -2);
+    EXPECT_EQ(json.getInt("absent"), 0);
+    EXPECT_FALSE(json.getObject("list"));
+    EXPECT_TRUE(json.getArray("list"));
+    EXPECT_THAT(log.takeProblems(), testing::IsEmpty());
+
+    EXPECT_EQ(json.getString("title"), "");
+    EXPECT_THAT(log.takeProblems(), ElementsAre(HasSubstr("title")));
+}
+
+TEST(Utf8, DecodesWholeCharactersAndMarksMalformedBytes) {
+    EXPECT_EQ(utf8::decode("aé車🚗"), U"aé車🚗");
+    EXPECT_EQ(utf8::encode(U"aé車🚗"), "aé車🚗");
+    EXPECT_EQ(utf8::decode("\xC0\x80z\xE8\xBB"), U"\uFFFD\uFFFDz\uFFFD\uFFFD");
+}
+
+TEST(RandomNumbers, CoverTheirRangeAndNoMore) {
+    RandomSource source(5);
+    std::set<int> seen;
+    for (int i = 0; i < 200; ++i) {
+        seen.insert(source.range(-1, 3));
+        EXPECT_THAT(source.range(2.0f, 3.0f), testing::AllOf(testing::Ge(2), testing::Le(3)));
+    }
+    EXPECT_THAT(seen, ElementsAre(-1, 0, 1, 2));
+    EXPECT_EQ(source.range(4, 4), 4);
+}
+
+TEST(Subjects, PassValuesUntilDisposedOrCompleted) {
+    Subject<int> subject;
+    std::vector<int> seen;
+    const Subscription first = subject.subscribe(nullptr, [&](int value) { seen.push_back(value); });
+    subject.subscribe(
+        nullptr, [&](int value) { seen.push_back(-value); }, [&] { seen.push_back(0); });
+    subject.push(1);
+    first.dispose();
+    subject.push(2);
+    subject.complete();
+    subject.push(3);
+    EXPECT_THAT(seen, ElementsAre(1, -1, -2, 0));
+}
+
+TEST(ResourceFolders, AreSearchedInOrderAndNeverLeft) {
+    const TempFolder temp;
+    for (const char* file : {"first/a", "second/a", "second/b", "secret"})
+        ASSERT_TRUE(writeFile(temp.path() + "/" + file + ".json", file));
+    const Resources resources({temp.path() + "/first", temp.path() + "/second"});
+    EXPECT_EQ(Resources::text("a"), "first/a");
+    EXPECT_EQ(Resources::text("b"), "second/b");
+    EXPECT_FALSE(Resources::text("../secret"));
+    EXPECT_FALSE(Resources::text(temp.path() + "/secret"));
+}
+
+} // namespace
+} // namespace scrapline

@@ -1,0 +1,50 @@
+#include "tools/playtest/Shortcuts.h"
+
+#include "data/GameDataUtils.h"
+#include "simulation/GameController.h"
+#include "simulation/MapRoot.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace scrapline {
+namespace {
+
+MapRoot& map() {
+    return *GameController::_instance->_mapRoot;
+}
+
+} // namespace
+
+DateTime storeGame(Playtest::Options options, const std::function<void()>& arrange) {
+    options.android = nullptr;
+    Playtest game(std::move(options));
+    game.waitForMainScreen();
+    ownVehicles(1);
+    GameDataUtils::IsinGuidance = false;
+    if (arrange)
+        arrange();
+    game.quit();
+    return game.clock();
+}
+
+void ownVehicles(int count) {
+    for (int row = 0; row < count; ++row) {
+        GameDataUtils::_currentLevel(std::max(GameDataUtils::_currentLevel(), GameDataUtils::levelModelists.at(row)));
+        if (!GameDataUtils::_ballOptionData.at(row).IsUpgrades)
+            map().BuyOrUpgrateItemBall(row, true);
+    }
+}
+
+void raisePart(int row, int level) {
+    const int wanted = std::min(level, GameDataUtils::_worldPartsDatas.at(row).LvMax);
+    for (int have = GameDataUtils::_PartsOptionData.at(row)._mPromotionLevel; have < wanted; ++have)
+        map().BuyOrUpgrateItemParts(row, true);
+}
+
+void raiseAllPartsToCap() {
+    for (int row = 0; row < std::ssize(GameDataUtils::_PartsOptionData); ++row)
+        raisePart(row, std::numeric_limits<int>::max());
+}
+
+} // namespace scrapline
