@@ -13,14 +13,19 @@ public:
     void describe(Description& description) override;
 
     /// Half the height of the view, in world units.
-    float orthographicSize() const;
-    void orthographicSize(float size);
+    float orthographicSize() const { return _orthographicSize; }
+    void orthographicSize(float size) { _orthographicSize = size; }
     /// The part of the world that it shows.
     Rect view() const;
     Vec2 worldToScreen(Vec2 world) const;
     Vec2 screenToWorld(Vec2 screen) const;
     /// In fractions of the screen's width and height.
     Vec2 screenToViewport(Vec2 screen) const;
+    Color background() const { return _background; }
+
+private:
+    float _orthographicSize = 5;
+    Color _background{0, 0, 0, 1};
 };
 
 } // namespace scrapline

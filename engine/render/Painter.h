@@ -8,6 +8,10 @@
 
 namespace scrapline {
 
+class Atlas;
+class Batch;
+struct GlyphKey;
+
 struct Vertex {
     Vec2 position{0};
     /// Within the sprite, from (0, 0) at its lower left to (1, 1).
@@ -19,6 +23,9 @@ struct Vertex {
 /// A null sprite is solid white; a null material is the default one.
 class Painter {
 public:
+    /// Shows `view`, a part of the world, in a viewport of that many pixels.
+    Painter(Atlas& atlas, Batch& batch, Rect view, Vec2 viewport);
+
     /// Stretches the part `uv` of a sprite over `rect`.
     void quad(const Affine& toWorld, Rect rect, const Sprite* sprite, Color color, const Material* material,
               Rect uv = {0, 0, 1, 1});
@@ -30,13 +37,29 @@ public:
                float unitsPerPixel);
     void triangles(const Affine& toWorld, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
                    const Sprite* sprite, const Material* material);
+    /// A glyph whose pen stands at `pen` and each of whose pixels is `unitsPerPixel` wide.
+    void glyph(const Affine& toWorld, Vec2 pen, float unitsPerPixel, GlyphKey key, Color color,
+               const Material* material);
 
+    /// From the world to the pixels that are being drawn.
+    const Affine& worldToPixels() const { return _worldToPixels; }
     /// The part of the world that is drawn; the camera's view at first.
-    Rect clip() const;
+    Rect clip() const { return _clip; }
     void clip(Rect world);
     /// Multiplies the alpha of everything drawn.
-    float opacity() const;
-    void opacity(float opacity);
+    float opacity() const { return _opacity; }
+    void opacity(float opacity) { _opacity = opacity; }
+
+private:
+    class Brush;
+
+    bool shows(const Affine& toWorld, Rect rect, Color color) const;
+
+    Atlas& _atlas;
+    Batch& _batch;
+    Affine _worldToPixels;
+    Rect _clip, _pixelClip;
+    float _opacity = 1;
 };
 
 } // namespace scrapline

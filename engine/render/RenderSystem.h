@@ -1,22 +1,20 @@
 #pragma once
 
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Service.h"
+#include "engine/render/Picture.h"
 
-#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace scrapline {
 
-/// Rows of RGBA bytes from the top.
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> rgba;
-
-    /// Empty when the file cannot be read.
-    static Picture readPng(const std::string& file);
-    bool writePng(const std::string& file) const;
-};
+class Atlas;
+class Batch;
+class Renderer;
+class SceneObject;
 
 /// Draws the scene through the main camera. It touches OpenGL ES only when asked to draw, and then needs a current
 /// context, which has to outlive it.
@@ -34,6 +32,25 @@ public:
     Picture capture();
     /// Of the last drawing.
     int drawCalls() const;
+
+private:
+    friend class Renderer;
+
+    struct Queued {
+        int layer, order;
+        Renderer* renderer;
+    };
+
+    /// Into that part of the bound framebuffer.
+    void drawScene(int x, int y, int width, int height);
+    void queueVisible(const SceneObject& object, Rect view);
+    int layerOf(Renderer& renderer) const;
+
+    std::vector<std::string> _sortingLayers;
+    std::vector<Ref<Renderer>> _advancing;
+    std::vector<Queued> _queue;
+    std::unique_ptr<Atlas> _atlas;
+    std::unique_ptr<Batch> _batch;
 };
 
 } // namespace scrapline

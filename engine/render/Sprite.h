@@ -20,6 +20,8 @@ struct Sprite {
     /// Nine-slice margins in pixels: left, bottom, right, top.
     Vec4 border{0};
     float pixelsPerUnit = 180;
+    /// Its place in `Sprites::all`.
+    int index = 0;
 };
 
 /// Every baked sprite. Needs no graphics context.
@@ -32,6 +34,14 @@ public:
     static const Sprite* find(std::string_view path);
     /// The sprites of an atlas folder.
     static std::vector<const Sprite*> loadAll(std::string_view folder);
+    /// Sorted by path.
+    static const std::vector<Sprite>& all() { return current()._sprites; }
+    /// The resource paths of the pages' PNG files.
+    static const std::vector<std::string>& pages() { return current()._pages; }
+
+private:
+    std::vector<Sprite> _sprites;
+    std::vector<std::string> _pages;
 };
 
 SCRAPLINE_STORED(const Sprite*);
