@@ -1,9 +1,34 @@
 #include "ui/panels/PanelComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "ui/panels/TruckAwardItem.h"
+#include "ui/panels/UIAdsSure.h"
+#include "ui/panels/UIDashboard.h"
+#include "ui/panels/UIFreeLevelUpPanel.h"
+#include "ui/panels/UIGameGift.h"
+#include "ui/panels/UIGuidedScore.h"
+#include "ui/panels/UILevelUpgrade.h"
+#include "ui/panels/UILuck.h"
+#include "ui/panels/UIRandomEventSP.h"
+#include "ui/panels/UITruckPanel.h"
+#include "ui/panels/UI_SettingPlane.h"
+#include "ui/panels/UI_SettingPlane_IOS.h"
 
 namespace scrapline {
 
-void registerPanelComponents([[maybe_unused]] ComponentRegistry& registry) {}
+void registerPanelComponents(ComponentRegistry& registry) {
+    registry.add<TruckAwardItem>("TruckAwardItem");
+    registry.add<UIAdsSure>("UIAdsSure");
+    registry.add<UIDashboard>("UIDashboard");
+    registry.add<UIFreeLevelUpPanel>("UIFreeLevelUpPanel");
+    registry.add<UIGameGift>("UIGameGift");
+    registry.add<UIGuidedScore>("UIGuidedScore");
+    registry.add<UILevelUpgrade>("UILevelUpgrade");
+    registry.add<UILuck>("UILuck");
+    registry.add<UIRandomEventSP>("UIRandomEventSP");
+    registry.add<UITruckPanel>("UITruckPanel");
+    registry.add<UI_SettingPlane>("UI_SettingPlane");
+    registry.add<UI_SettingPlane_IOS>("UI_SettingPlane_IOS");
+}
 
 } // namespace scrapline

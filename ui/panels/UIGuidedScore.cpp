@@ -102,14 +102,10 @@ void UIGuidedScore::RestSetOnly() {
 void UIGuidedScore::showPage(Page page) {
     const bool rated = page == Page::FewStars || page == Page::AllStars;
     const std::pair<std::string_view, bool> parts[] = {
-        {"Panel_Scores/Text", page == Page::Stars},
-        {"Panel_Scores/Star4lest", page == Page::FewStars},
-        {"Panel_Scores/Star4More", page == Page::AllStars},
-        {"Panel_Scores/ButtonBG/Image (1)", rated},
-        {"Panel_Scores/ButtonBG/Image (2)", rated},
-        {"Panel_Send", page == Page::Suggestion},
-        {"Panel_Send/ButtonBG", page == Page::Suggestion},
-        {"shouzhi", page != Page::Suggestion},
+        {"Panel_Scores/Text", page == Page::Stars},         {"Panel_Scores/Star4lest", page == Page::FewStars},
+        {"Panel_Scores/Star4More", page == Page::AllStars}, {"Panel_Scores/ButtonBG/Image (1)", rated},
+        {"Panel_Scores/ButtonBG/Image (2)", rated},         {"Panel_Send", page == Page::Suggestion},
+        {"Panel_Send/ButtonBG", page == Page::Suggestion},  {"shouzhi", page != Page::Suggestion},
     };
     for (const auto& [path, shown] : parts)
         bind(path)->active(shown);
