@@ -58,7 +58,10 @@ protected:
 
 private:
     void OnScrolled(Vec2 pos);
+    /// At the tail. Returns whether there is one more cell.
     bool CreateCell(int index);
+    /// Not placed, and not yet one of `Cells`; null, with an error in the log, when `cellObject` gives no cell.
+    RecycledCell* makeCell(int index);
     void UpdateCell(RecycledCell& cell, int index);
     void UpdateCells();
     void FillCells();
@@ -72,14 +75,16 @@ private:
     float CellsHeadEdge() const;
     float CellsTailEdge() const;
     float scrolledLength() const;
-    float headEdge(const RecycledCell& cell) const;
-    float tailEdge(const RecycledCell& cell) const;
-    void placeHead(RecycledCell& cell, float edge) const;
-    void placeTail(RecycledCell& cell, float edge) const;
+    float viewLength() const { return object()->rect().size()[axis()]; }
 
+    enum class End { Head, Tail };
     struct Side;
-    const Side& side(bool head) const;
-    void place(RecycledCell& cell, const Side& side, float edge) const;
+    const Side& side(End end) const;
+    float edge(const RecycledCell& cell, End end) const;
+    /// Puts that end of the cell at a length along the axis, and the cell between the margins across it.
+    void place(RecycledCell& cell, End end, float length) const;
+    void append(RecycledCell& cell);
+    void prepend(RecycledCell& cell);
     /// 0 for x, 1 for y.
     int axis() const { return scrollDirection == Direction::Vertical ? 1 : 0; }
     /// 1 when the list runs the way its axis does, else -1.

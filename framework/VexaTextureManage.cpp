@@ -1,0 +1,54 @@
+#include "framework/VexaTextureManage.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
+
+#include <fmt/core.h>
+
+namespace scrapline::inline CommonWorkFlow {
+
+VexaTextureManage* VexaTextureManage::getInstance() {
+    if (!m_pContainer) {
+        SceneObject* holder = SceneObject::create("VexaTextureManage");
+        holder->keepAcrossScenes();
+        holder->add<VexaTextureManage>();
+    }
+    return m_pContainer;
+}
+
+void VexaTextureManage::OnCreate() {
+    m_pContainer = this;
+}
+
+void VexaTextureManage::LoadAtlasSprite(std::string_view _spriteAtlasPath) {
+    if (!m_pAtlasDic.contains(_spriteAtlasPath))
+        m_pAtlasDic.emplace(_spriteAtlasPath, Sprites::loadAll(_spriteAtlasPath));
+}
+
+const Sprite* VexaTextureManage::LoadAtlasSprite(std::string_view _spriteAtlasPath, std::string_view _spriteName) {
+    if (const Sprite* cached = FindSpriteFormBuffer(_spriteAtlasPath, _spriteName))
+        return cached;
+    const Atlas loaded = Sprites::loadAll(_spriteAtlasPath);
+    m_pAtlasDic.emplace(_spriteAtlasPath, loaded);
+    return SpriteFormAtlas(loaded, _spriteName);
+}
+
+const Sprite* VexaTextureManage::FindSpriteFormBuffer(std::string_view _spriteAtlasPath,
+                                                      std::string_view _spriteName) const {
+    const auto entry = m_pAtlasDic.find(_spriteAtlasPath);
+    return entry != m_pAtlasDic.end() ? SpriteFormAtlas(entry->second, _spriteName) : nullptr;
+}
+
+const Sprite* VexaTextureManage::SpriteFormAtlas(const Atlas& _atlas, std::string_view _spriteName) {
+    for (const Sprite* sprite : _atlas)
+        if (sprite->name == _spriteName)
+            return sprite;
+    Log::warning(fmt::format("图片名:{};在图集中找不到", _spriteName));
+    return nullptr;
+}
+
+void VexaTextureManage::DeleteAtlas(std::string_view _spriteAtlasPath) {
+    m_pAtlasDic.erase(std::string(_spriteAtlasPath));
+}
+
+} // namespace scrapline::inline CommonWorkFlow
