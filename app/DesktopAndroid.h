@@ -4,7 +4,6 @@
 
 #include <deque>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,14 +21,14 @@ public:
     using Sent = std::pair<std::string, std::string>;
 
     Ads ads() const { return _ads; }
-    void ads(Ads ads);
+    void ads(Ads ads) { _ads = ads; }
     int notchHeight() const { return _notchHeight; }
     void notchHeight(int height) { _notchHeight = height; }
     /// The remote configuration, which the game reads once at its start.
     const std::string& params() const { return _params; }
     void params(std::string json) { _params = std::move(json); }
 
-    /// The messages and notices that the game has sent since the last call; only the latest thousand are kept.
+    /// What the game has sent since the last call, questions aside; only the latest thousand are kept.
     std::vector<Sent> takeSent();
     /// Hands the game a message from the Android side at the start of the next frame.
     void deliver(std::string text);
@@ -40,10 +39,22 @@ public:
     void update() override;
 
 private:
+    class Bridge;
+
+    JavaResult answer(std::string_view method, const std::vector<JavaValue>& arguments);
+    void playAdvert(const std::string& request);
+
     Ads _ads = Ads::Reward;
     int _notchHeight = 0;
     std::string _params;
     std::deque<Sent> _sent;
+    std::vector<std::string> _outbox;
+    /// The game's services have started and take messages.
+    bool _connected = false;
+    /// What the game believes.
+    bool _videoReported = false;
+    float _secondsToNextVideo = 0;
+    bool _consentAsked = false;
 };
 
 } // namespace scrapline

@@ -1,9 +1,12 @@
 #include "data/DataComponents.h"
 
+#include "data/DBManager.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace scrapline {
 
-void registerDataComponents([[maybe_unused]] ComponentRegistry& registry) {}
+void registerDataComponents(ComponentRegistry& registry) {
+    registry.add<DBManager>("DBManager");
+}
 
 } // namespace scrapline

@@ -158,6 +158,8 @@ public:
 
     /// Adds earned money to `LifeTimeCash` and to the achievement's counter. Money and experience are the caller's.
     static void addLifeTimeCash(const BigInt& amount);
+    /// The experience that completes a level from 2 on, given what completed the one before.
+    static BigInt levelRequirement(int level, const BigInt& previous);
 
     // Big numbers
 

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "services/AndroidSDKMsgHandler.h"
 
 namespace scrapline {
-
-class AndroidSDKMsgHandler;
 
 /// The start-up hooks of a platform's services.
 class ISupervisorCore {

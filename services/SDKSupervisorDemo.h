@@ -2,15 +2,14 @@
 
 #include "data/DBManager.h"
 #include "engine/core/Json.h"
+#include "framework/Callback.h"
 #include "services/SDKSupervisor.h"
 
-#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace scrapline {
 
@@ -21,6 +20,11 @@ namespace AdType {
 enum : int { Banner, Interstitial, RewardedVideo };
 } // namespace AdType
 
+/// The "msgType" of an advert message from the Android side.
+namespace AdMessage {
+enum : int { Availability, Reward, PlayStatus };
+} // namespace AdMessage
+
 /// The platform services: adverts, analytics, requests to the Android side and the remote configuration.
 /// Its creation brings them up, has the `DBManager` beside it load the game's data, and runs the launch's day change.
 class SDKSupervisorDemo : public SDKSupervisor {
@@ -30,7 +34,9 @@ public:
     static inline bool isInitSDK = false;
     Ref<DBManager> _dBManager;
 
-    // Start-up
+    ~SDKSupervisorDemo() override;
+
+    // Start-up (SDKSupervisorDemo.cpp)
 
     void OnCreate() override;
     void init() override;
@@ -52,11 +58,11 @@ public:
     /// The day change at launch, and the event of the first week.
     void caculatePlayer7Day();
 
-    // Adverts
+    // Adverts (SDKSupervisorDemoAdverts.cpp)
 
     /// Asks for an advert of an `AdType`. `isfinish` runs at most once: at a video's reward or an interstitial's end.
     /// The caller checks that a video or a banner is ready; an interstitial that is not due is dropped.
-    void ShowADS(int adType, int adPlace, std::function<void()> isfinish = {}, const Json& EventJson = {});
+    void ShowADS(int adType, int adPlace, Callback isfinish = {}, const Json& EventJson = {});
     void receivedAdMsg(const Json& jobj);
     void SetADSState(int adType, bool state);
     /// One step of the interstitials' cool-down.
@@ -76,7 +82,7 @@ public:
     int AdPlace() const { return m_AdPlace; }
     void AdPlace(int place) { m_AdPlace = place; }
 
-    // Analytics; see also `Analytics::progress`
+    // Analytics (SDKSupervisorDemoMessages.cpp); see also `Analytics::progress`
 
     /// The value of an event that has none.
     static constexpr float noValue = -1;
@@ -92,7 +98,7 @@ public:
     /// The event object of an advert request: an empty one.
     static Json log2TTFixedADS(std::string_view eventName, std::string_view value, bool SendInJava);
 
-    // Requests to the Android side
+    // Requests to the Android side (SDKSupervisorDemoMessages.cpp)
 
     /// Vibrates, if vibration is on.
     void Shark();
@@ -107,7 +113,7 @@ public:
     void OnApplicationFocus(bool focused) override;
     void OnApplicationPause(bool paused) override;
 
-    // The remote configuration. A text is nothing while there is no configuration.
+    // The remote configuration (SDKSupervisorDemo.cpp). A text is nothing while there is no configuration.
 
     static int GetBannerHeight();
     static bool IsShowReview();
@@ -127,18 +133,35 @@ public:
     static void GameUserLevel() {}
     static void ShowConsent() {}
     static void Event_Headlines(std::string_view /*eventName*/, std::string_view /*JsonStr*/) {}
-    static void ShowIOSAdvertisement(int /*adType*/, const std::function<void()>& /*finish*/) {}
+    static void ShowIOSAdvertisement(int /*adType*/, const Callback& /*finish*/) {}
     void RewardVedioLoaded(std::string_view /*adsStr*/) {}
     void RewardVedioFinished(std::string_view /*isFinish*/) {}
     void RemoveBanner() {}
 
 private:
-    static constexpr int interstitialCoolDown = 30;
+    static constexpr int interstitialCoolDown = 30, vehiclesForInterstitials = 3, notRead = -1;
+
+    /// A named message to the Android side.
+    void send(std::string_view name, std::optional<std::string_view> text = {});
+    static std::optional<std::string> configText(std::string_view name);
+
+    static inline std::shared_ptr<JavaObject> sdkLogic;
+    /// Null until a configuration has been read.
+    static inline Json configParams;
+    static inline int isCommonLog = notRead;
+
+    std::string deviceId;
+    /// The callback that waits for its advert, and the kind that it was passed with.
+    Callback _isfinish;
+    int _isfinishAdType = AdType::Banner;
 
     bool m_ADSPlaying = false, m_HasBanner = false, m_HasScreenADS = false, m_HasVideoADS = false;
     int m_AdPlace = 0;
     int ScreenASDShowCD = interstitialCoolDown;
     bool CanScreenASDShow = true;
 };
+
+/// A place for an advert network's own component.
+class NetworkADSClass : public Component {};
 
 } // namespace scrapline

@@ -3,8 +3,8 @@
 #include "engine/platform/Clock.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
+#include "framework/Callback.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,12 +28,12 @@ public:
     void describe(Description& description) override;
 
     /// `Error` runs without a network, after a time-out, and for a status of 400 or above.
-    void baseRequset(const std::string& http, const std::function<void()>& startWebRequset,
-                     std::function<void()> finishWebRequset, std::function<void()> Error);
-    Routine WebRequset(std::string http, std::function<void()> netCb, std::function<void()> netCbError);
+    void baseRequset(const std::string& http, const Callback& startWebRequset, Callback finishWebRequset,
+                     Callback Error);
+    Routine WebRequset(std::string http, Callback netCb, Callback netCbError);
     /// Hands over the universal time as "2018/12/18/15/4/5".
-    void GetGMTUniversalTime(const std::function<void()>& startWebRequset,
-                             std::function<void(const std::string&)> finishWebRequset, std::function<void()> Error);
+    void GetGMTUniversalTime(const Callback& startWebRequset, CallbackOf<const std::string&> finishWebRequset,
+                             Callback Error);
 };
 
 } // namespace scrapline

@@ -1,0 +1,83 @@
+#include "data/DBManager.h"
+
+#include "data/GameDataUtils.h"
+#include "data/TableValue.h"
+#include "engine/core/Resources.h"
+#include "engine/platform/Prefs.h"
+
+namespace scrapline {
+
+void DBManager::StartLoading() {
+    pTextureManage = VexaTextureManage::getInstance();
+    StarLoading();
+}
+
+void DBManager::StarLoading() {
+    // Saved state comes after the tables that give its first values and its ranges. The player record closes the
+    // write gate for a new player, so the first rows must be stored before it.
+    static constexpr void (DBManager::*steps[])() = {
+        &DBManager::ChooseLanguageFirst,  &DBManager::LoadlanguageInfor,  &DBManager::LoadBigIntIndex,
+        &DBManager::LoadBallData,         &DBManager::LoadLevelData,      &DBManager::LoadWorldBallsSprites,
+        &DBManager::LoadPartsData,        &DBManager::LoadPartsUserdData, &DBManager::LoadOtherUIOptions,
+        &DBManager::loadGiftsData,        &DBManager::LoadUserData,       &DBManager::LoadRandomEvent,
+        &DBManager::LoadRandomEventSp,    &DBManager::loadTimeBuffs,      &DBManager::loadStatisticsData,
+        &DBManager::LoadDailyCheckInData, &DBManager::LoadMissionData,    &DBManager::loadShopPurchaseState,
+        &DBManager::loadAchievementsData,
+    };
+    for (const auto step : steps) {
+        (this->*step)();
+        // An abandoned run commits nothing, so what the earlier steps wrote never reaches the disk.
+        if (Device::abandoned())
+            return;
+    }
+    _loaded = true;
+}
+
+void DBManager::SaveData() {
+    if (!_loaded || GameDataUtils::IsinGuidance)
+        return;
+    SaveBallData();
+    SavePartsData();
+    SaveUserData();
+    SaveAllBuffsState();
+    SaveMissionData();
+    saveShopPurchaseState();
+    SaveAchievementData();
+}
+
+void DBManager::OnApplicationQuit() {
+    SaveData();
+}
+
+std::optional<SavedText> DBManager::isOldUser(std::string_view keyword) {
+    return SavedText::read(keyword, SavedText::Shape::Array);
+}
+
+std::optional<SavedText> DBManager::isOldUserJobj(std::string_view keyword) {
+    return SavedText::read(keyword, SavedText::Shape::Object);
+}
+
+void DBManager::SavePrefGuarded(std::string_view key, std::string_view value) {
+    if (!GameDataUtils::IsinGuidance)
+        Prefs::setString(key, value);
+}
+
+const Json* DBManager::DeserializeObjectJsonObject(std::string_view Path) {
+    const Json* json = Resources::json(Path);
+    return json && json->isObject() ? json : nullptr;
+}
+
+const Json* DBManager::DeserializeObjectJsonArray(std::string_view Path) {
+    const Json* json = Resources::json(Path);
+    return json && json->isArray() ? json : nullptr;
+}
+
+TableValue DBManager::objectTable(std::string_view path) {
+    return {path, DeserializeObjectJsonObject(path)};
+}
+
+TableValue DBManager::arrayTable(std::string_view path) {
+    return {path, DeserializeObjectJsonArray(path)};
+}
+
+} // namespace scrapline

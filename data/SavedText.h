@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/Json.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace scrapline {
+
+/// Keeps a stored text that cannot be used as it is under its key plus ".damaged", and says so in one error.
+void keepDamaged(std::string_view key, std::string_view text);
+
+/// The JSON text under one key of the store, read as far as it can be.
+class SavedText {
+public:
+    enum class Shape { Object, Array };
+
+    /// Nothing when the key is missing or empty.
+    static std::optional<SavedText> read(std::string_view key, Shape shape);
+
+    /// Always of the shape asked for. Of a broken text it has the members and rows that are intact; a row that is not
+    /// is null, so the others keep their places.
+    const Json& json() const { return _json; }
+    /// Whether the text was sound JSON of that shape.
+    bool whole() const { return _whole; }
+    /// Reports the text as damaged, once, unless `holds`. Returns `holds`.
+    bool expect(bool holds);
+
+    /// The rows of a list in the `count` places where they belong; a place without one gets a null value.
+    /// `placeOf` says which place a row claims. One whose claim fails stays where it stood, if that is free.
+    std::vector<Json> arrange(const Json& list, int count, const std::function<int(const Json&)>& placeOf);
+
+private:
+    SavedText(std::string_view key, std::string text, Shape shape);
+
+    std::string _key, _text;
+    Json _json;
+    bool _whole = false, _reported = false;
+};
+
+} // namespace scrapline
