@@ -2,11 +2,13 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Pointer.h"
 
 #include <SDL.h>
+#include <fmt/core.h>
 #include <semaphore.h>
 
 #include <algorithm>
@@ -68,7 +70,9 @@ int DesktopLoop::run() {
     if (!Device::quitRequested())
         _window.show();
 
-    Steady::time_point due = Steady::now();
+    const Steady::time_point start = Steady::now();
+    Steady::time_point due = start;
+    int lateFrames = 0;
     while (!Device::quitRequested()) {
         SDL_Event event;
         if (_paused) {
@@ -86,6 +90,7 @@ int DesktopLoop::run() {
         const Seconds period = framePeriod();
         Seconds step = period;
         if (const Seconds late = Steady::now() - due; late > period) {
+            ++lateFrames;
             step = std::min(period + late, longestFrame);
             due = Steady::now();
         }
@@ -94,6 +99,8 @@ int DesktopLoop::run() {
         std::this_thread::sleep_until(due);
     }
 
+    Log::debug(fmt::format("{} frames, {} of them late, in {:.2f} s", Time::frameCount(), lateFrames,
+                           Seconds(Steady::now() - start).count()));
     if (_engine.quit() || Device::abandoned())
         return Device::exitCode();
     Log::error("the game could not be saved; the last good save is kept");

@@ -65,13 +65,7 @@ DateTime Playtest::clock() const {
     return {_options.clock.milliseconds + _awayMilliseconds + _frames * 1000 / framesPerSecond};
 }
 
-void Playtest::requireRunning() const {
-    if (_ended)
-        throw std::runtime_error("the game has ended");
-}
-
 void Playtest::frames(int count) {
-    requireRunning();
     for (int i = 0; i < count && !_ended; ++i) {
         const auto start = std::chrono::steady_clock::now();
         ++_frames;
@@ -137,7 +131,8 @@ void Playtest::type(std::string_view text) {
 }
 
 void Playtest::away(double seconds) {
-    requireRunning();
+    if (_ended)
+        return;
     _engine->pause();
     _awayMilliseconds += std::llround(seconds * 1000);
     _engine->resume();
@@ -200,9 +195,9 @@ std::string Playtest::panel() const {
 
 Picture Playtest::capture() {
     std::string error;
-    if (!_window)
-        _window = Window::offscreen(error);
-    if (!_window)
+    if (!_options.window)
+        _options.window = Window::offscreen(error);
+    if (!_options.window)
         throw std::runtime_error(error);
     return RenderSystem::current().capture();
 }

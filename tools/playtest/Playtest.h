@@ -33,6 +33,8 @@ public:
         std::string extraResources;
         /// How the stand-in for the Android side behaves; a default one when null.
         std::shared_ptr<DesktopAndroid> android;
+        /// The graphics context; made at the first `shot` when null.
+        std::shared_ptr<Window> window;
     };
 
     /// Starts at the loading scene. Throws when the engine cannot start.
@@ -58,7 +60,7 @@ public:
     void bridge(std::string_view text);
     /// Calls the opener of the panel of that name with sample arguments.
     void open(std::string_view panel);
-    /// The quit notice; no more frames can be run. The game's own exit button leads here too.
+    /// The quit notice; no frame runs after it. The game's own exit button leads here too.
     void quit();
     bool ended() const { return _ended; }
 
@@ -87,6 +89,7 @@ public:
 
     DesktopAndroid& android() { return *_options.android; }
     DateTime clock() const;
+    std::int64_t frameCount() const { return _frames; }
     /// Wall time spent in frames so far.
     double frameMilliseconds() const { return _frameMilliseconds; }
 
@@ -94,11 +97,8 @@ private:
     SceneObject& require(std::string_view path) const;
     /// In the engine's screen pixels, from the lower left.
     Vec2 pointOf(std::string_view target) const;
-    void requireRunning() const;
 
     Options _options;
-    /// Made at the first `shot`.
-    std::unique_ptr<Window> _window;
     std::unique_ptr<Engine> _engine;
     std::int64_t _frames = 0, _awayMilliseconds = 0;
     double _frameMilliseconds = 0;

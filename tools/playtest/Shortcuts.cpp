@@ -47,4 +47,15 @@ void raiseAllPartsToCap() {
         raisePart(row, std::numeric_limits<int>::max());
 }
 
+std::unique_ptr<Playtest> startAtFullLoad(Playtest::Options options) {
+    options.clock = storeGame(options, [] {
+        ownVehicles(static_cast<int>(GameDataUtils::_ballOptionData.size()));
+        raiseAllPartsToCap();
+    });
+    auto game = std::make_unique<Playtest>(std::move(options));
+    game->waitForMainScreen();
+    game->tap("UIMainFactory/UIRL/CommodityPanelGroup/PropertyPanel/Vehicle/Button_Settings");
+    return game;
+}
+
 } // namespace scrapline

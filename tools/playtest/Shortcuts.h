@@ -3,6 +3,7 @@
 #include "tools/playtest/Playtest.h"
 
 #include <functional>
+#include <memory>
 
 // Ways to get a game somewhere without playing it there. They go through the game's own purchases, free of charge.
 
@@ -17,5 +18,8 @@ void ownVehicles(int count);
 /// In the running game: buys a machine part up to that level, or to its cap if that is lower.
 void raisePart(int row, int level);
 void raiseAllPartsToCap();
+
+/// Starts the heaviest game there is: twelve outputs, every part at its cap, the vehicle list open.
+std::unique_ptr<Playtest> startAtFullLoad(Playtest::Options options);
 
 } // namespace scrapline

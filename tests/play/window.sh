@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Starts the real program under Xvfb: its refusals, a purchase with the mouse, the pause, and the quit by signal.
+# Usage: window.sh BUILD_FOLDER
+set -euo pipefail
+game=$1/scrapline
+playtest=$1/playtest
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+export SDL_AUDIODRIVER=dummy LC_ALL=C
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+
+fail() {
+    echo "FAILED: $*" >&2
+    tail -n 30 "$work"/*.log >&2
+    exit 1
+}
+
+# eventually WHAT COMMAND...
+eventually() {
+    local what=$1
+    shift
+    for _ in $(seq 1200); do
+        "$@" &>/dev/null && return
+        sleep 0.1
+    done
+    fail "$what"
+}
+
+# refuses WORD ARGUMENT...: a failing exit code and one line that has the word in it.
+refuses() {
+    local word=$1
+    shift
+    timeout 120 "$game" "$@" &>"$work/refusal.log" && fail "it accepted $*"
+    [[ $(wc -l <"$work/refusal.log") == 1 ]] && grep -q -- "$word" "$work/refusal.log" || fail "the refusal of $*"
+}
+
+[[ $("$game" --version) == "scrapline "[0-9]* && $("$game" --help) == *--data-dir* ]] || fail "--version or --help"
+refuses --fast --fast
+refuses --size --size 10x
+refuses display --data-dir "$work/save"
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" &>"$work/xvfb.log" &
+eventually "Xvfb did not start" test -s "$work/display"
+export DISPLAY=:$(<"$work/display")
+touch "$work/file"
+refuses "$work/file" --data-dir "$work/file/below"
+
+# A game past its tutorial, left in the future so that no offline income covers the screen.
+ask() { "$playtest" --data-dir "$work/save" --clock 2100-01-01T09:00:00 "${@:2}" <<<"$1" | tail -n 1; }
+member() { sed -E "s/.*\"$1\":(\[[^]]*\]|\"[^\"]*\"|[^,}]*).*/\1/"; }
+tabs=UIMainFactory/UIRL/CommodityPanelGroup/PropertyPanel/Vehicle
+open_list=$'ready\ntap '$tabs/Button_Settings$'\nwait 1\n'
+tab=$(ask $'ready\nwait 120\nshow '$tabs/Button_Settings --vehicles 1)
+buy=$(ask "${open_list}show $tabs/Panel_Settings/[0]/Button_Buy")
+before=$(ask state | member vehicles)
+
+"$game" --data-dir "$work/save" --verbose &>"$work/game.log" &
+pid=$!
+eventually "no window came up" xdotool search --onlyvisible --name '^Scrapline$'
+window=$(xdotool search --onlyvisible --name '^Scrapline$')
+refuses "already" --data-dir "$work/save"
+
+click() {
+    local x y
+    x=$(member x <<<"$1") y=$(member y <<<"$1")
+    xdotool mousemove --window "$window" "${x%.*}" "${y%.*}" click 1
+}
+# The pause saves, so a copy of the store shows what the clicks have done.
+bought() {
+    xdotool windowfocus --sync "$window"
+    click "$tab" && sleep 1 && click "$buy" && sleep 1
+    xdotool windowfocus "$(xdotool search --maxdepth 0 '')" && sleep 1
+    rm -rf "$work/copy" && cp -r "$work/save" "$work/copy"
+    [[ $("$playtest" --data-dir "$work/copy" <<<state | member vehicles) != "$before" ]]
+}
+for attempt in $(seq 40); do
+    bought && break
+    ((attempt < 40)) || fail "the mouse bought nothing, or the pause did not save it"
+done
+
+kill -TERM $pid
+wait $pid || fail "SIGTERM did not end the game well"
+! grep -E '^(error|warning):' "$work/game.log" || fail "problems in the log"
+[[ $(ask state | member vehicles) != "$before" ]] || fail "the purchase was lost"
+echo "the real window works"

@@ -1,0 +1,116 @@
+#include "app/CommandLine.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Window.h"
+#include "tools/playtest/ProcessMemory.h"
+#include "tools/playtest/Shortcuts.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <numeric>
+
+namespace scrapline {
+namespace {
+
+constexpr std::string_view program = "benchmark";
+/// Long enough for cars from the top output to reach the press and the piles to settle.
+constexpr int warmUpSeconds = 90;
+
+double millisecondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double percentile(std::vector<double> values, double fraction) {
+    const auto place = values.begin() + std::lround(fraction * static_cast<double>(values.size() - 1));
+    std::ranges::nth_element(values, place);
+    return *place;
+}
+
+void measureFrames(Playtest& game, int seconds) {
+    std::vector<double> times(static_cast<std::size_t>(seconds) * Playtest::framesPerSecond);
+    const double solverBefore = Physics::current().solverMilliseconds();
+    for (double& time : times)
+        time = millisecondsOf([&] { game.frames(1); });
+    const auto count = static_cast<double>(times.size());
+    const double solver = (Physics::current().solverMilliseconds() - solverBefore) / count;
+    const double mean = std::accumulate(times.begin(), times.end(), 0.0) / count;
+    const double median = percentile(times, 0.5);
+    const double slow = percentile(times, 0.99);
+    fmt::print("frame without drawing  {:.3f} ms, {:.3f} ms of it in the solver: {:.2f} times (limit 1.5)\n", mean,
+               solver, mean / solver);
+    fmt::print("99th percentile        {:.3f} ms, median {:.3f} ms: {:.2f} times (limit 3)\n", slow, median,
+               slow / median);
+}
+
+void measureDrawing(Playtest& game) {
+    constexpr int samples = 300;
+    std::vector<double> times;
+    int drawCalls = 0;
+    for (int i = 0; i < samples; ++i) {
+        game.frames(1);
+        times.push_back(millisecondsOf([&] { game.capture(); }));
+        drawCalls = std::max(drawCalls, RenderSystem::current().drawCalls());
+    }
+    fmt::print("drawing and read-back  median {:.1f} ms\n", percentile(times, 0.5));
+    fmt::print("draw calls             at most {} (limit 25)\n", drawCalls);
+}
+
+/// The window runs the loading scene's frames one period apart, so what counts is the work that does not fit into them.
+void measureStart(const Playtest::Options& options) {
+    constexpr double period = 1000.0 / Playtest::framesPerSecond;
+    std::optional<Playtest> game;
+    double total = millisecondsOf([&] { game.emplace(options); });
+    const auto drawFrame = [&] {
+        game->frames(1);
+        game->capture();
+    };
+    while (game->panel().empty())
+        total += std::max(millisecondsOf(drawFrame), period);
+    fmt::print("start                  {:.2f} s more than 100 frames (limit 1)\n", (total - 100 * period) / 1000);
+}
+
+int run(std::span<char*> arguments) {
+    Playtest::Options settings;
+    int seconds = 300;
+    const std::vector<CommandOption> options{
+        dataFolderOption(settings.dataFolder, "a folder for the save, which must not exist yet (required)"),
+        sizeOption(settings.width, settings.height),
+        numberOption("--seconds", "simulated seconds to time (default 300)", seconds),
+    };
+    constexpr std::string_view purpose =
+        "Measures the game with twelve outputs, capped parts and the vehicle list open.";
+    if (const std::optional<int> exitCode = readCommandLine(program, purpose, options, arguments))
+        return *exitCode;
+    try {
+        if (settings.dataFolder.empty() || std::filesystem::exists(settings.dataFolder))
+            return reportFailure(program, "--data-dir must name a folder that does not exist yet (see --help)");
+        std::string error;
+        settings.window = Window::offscreen(error);
+        if (!settings.window)
+            return reportFailure(program, error);
+        const double emptyWindow = residentMegabytes();
+
+        std::unique_ptr<Playtest> game = startAtFullLoad(settings);
+        game->wait(warmUpSeconds);
+        measureFrames(*game, std::max(seconds, 1));
+        measureDrawing(*game);
+        fmt::print("memory                 {:.0f} MB above an empty GL window's {:.0f} MB (limit 100)\n",
+                   residentMegabytes() - emptyWindow, emptyWindow);
+        game.reset();
+        measureStart(settings);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& failure) {
+        return reportFailure(program, failure.what());
+    }
+}
+
+} // namespace
+} // namespace scrapline
+
+int main(int argc, char** argv) {
+    return scrapline::run({argv, argv + argc});
+}
