@@ -163,7 +163,7 @@ TEST_F(RenderTest, ShrunkenSpritesAndTilesHaveNoFringesOrSeams) {
 }
 
 TEST_F(RenderTest, BeltRunsLeftInsideItsSpriteAndGlows) {
-    Material& material = *spawn(R"({"scale": 90, "SpriteRenderer": {"sprite": "Sprites/Hall/belt_chain",
+    Material& material = *spawn(R"({"scale": 100, "SpriteRenderer": {"sprite": "Sprites/Hall/belt_chain",
         "mode": "Tiled", "size": [4, 0], "material": {"shader": "Sprites/Belt", "_Speed": 60}}})")
                               ->get<SpriteRenderer>()
                               ->material();
@@ -177,12 +177,12 @@ TEST_F(RenderTest, BeltRunsLeftInsideItsSpriteAndGlows) {
     const std::vector<Rgb> before = row(-50);
     frames(5);
     EXPECT_NE(row(-50), before);
-    const std::vector<Rgb> followed = row(-60);
+    const std::vector<Rgb> followed = row(-70);
     for (std::size_t index = 0; index < before.size(); ++index)
         ASSERT_THAT(followed[index], Is(before[index])) << index;
 
     material.setFloat("_GlowAlpha", 1);
-    EXPECT_GT(row(-60)[0][0], followed[0][0] + 40);
+    EXPECT_GT(row(-70)[0][0], followed[0][0] + 40);
 }
 
 TEST_F(RenderTest, SpotlightLeavesADiscClear) {

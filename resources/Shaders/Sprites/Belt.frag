@@ -13,7 +13,7 @@ in vec2 uv;
 in vec4 tint;
 out vec4 pixel;
 
-const float pixelsPerSpeed = 2.0;
+const float pixelsPerSpeed = 4.0;
 const vec3 glow = vec3(1.0, 0.62, 0.12);
 
 void main() {
@@ -21,6 +21,6 @@ void main() {
     float along = fract((uv.x - spriteRegion.x) / spriteRegion.z + travelled);
     vec4 color = texture(atlas, vec2(spriteRegion.x + along * spriteRegion.z, uv.y)) * tint;
     // What is bright already lights up most, so the pattern stays readable.
-    vec3 light = glow * (0.3 * color.a + 0.9 * max(color.r, color.g));
+    vec3 light = glow * (0.2 * color.a + 0.7 * max(color.r, color.g));
     pixel = vec4(color.rgb + _GlowAlpha * light, color.a);
 }
