@@ -182,7 +182,7 @@ TEST_F(RenderTest, BeltRunsLeftInsideItsSpriteAndGlows) {
         ASSERT_THAT(followed[index], Is(before[index])) << index;
 
     material.setFloat("_GlowAlpha", 1);
-    EXPECT_GT(row(-70)[0][0], followed[0][0] + 40);
+    EXPECT_GT(std::ranges::min(row(-70))[0], std::ranges::min(followed)[0] + 40);
 }
 
 TEST_F(RenderTest, SpotlightLeavesADiscClear) {
