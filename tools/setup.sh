@@ -28,6 +28,7 @@ for_play=(
     "libglm-dev header glm/glm.hpp"
     "libfmt-dev module fmt"
     "libstb-dev module stb"
+    "libpng-dev module libpng"
     "fonts-play font Play"
     "fonts-noto-core font Noto Sans Arabic"
     "fonts-noto-cjk font Noto Sans CJK JP"
