@@ -3,6 +3,7 @@
 #include "data/TableValue.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
+#include "engine/text/TextLayout.h"
 
 #include <algorithm>
 
@@ -54,6 +55,7 @@ void DBManager::LoadlanguageInfor() {
                                      .Settings = Loadinfor(table["Settings"]),
                                      .Achievements = Loadinfor(table["Achievements"]),
                                      .UnitStr = Loadinfor(table["unti"])};
+    TextLayout::assumeJapanese(GameDataUtils::CurrentLanguage == "JP");
     Prefs::setString(languageKey, GameDataUtils::CurrentLanguage);
 }
 

@@ -138,13 +138,18 @@ private:
 
 Painter::Painter(Atlas& atlas, Batch& batch, Rect view, Vec2 viewport) : _atlas(atlas), _batch(batch) {
     const Vec2 scale = viewport / view.size();
-    _worldToPixels = {{scale.x, 0}, {0, scale.y}, -view.min() * scale};
+    _worldToPixels = _viewToPixels = {{scale.x, 0}, {0, scale.y}, -view.min() * scale};
     clip(view);
 }
 
 void Painter::clip(Rect world) {
     _clip = world;
-    _pixelClip = _worldToPixels.bounds(world);
+    _pixelClip = _viewToPixels.bounds(world);
+}
+
+void Painter::nudge(Vec2 pixels) {
+    _nudge = pixels;
+    _worldToPixels.origin = _viewToPixels.origin + pixels;
 }
 
 bool Painter::shows(const Affine& toWorld, Rect rect, Color color) const {

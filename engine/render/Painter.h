@@ -43,6 +43,9 @@ public:
 
     /// From the world to the pixels that are being drawn.
     const Affine& worldToPixels() const { return _worldToPixels; }
+    /// Moves what is drawn from now on by that much, in pixels. The clip stays where it is.
+    Vec2 nudge() const { return _nudge; }
+    void nudge(Vec2 pixels);
     /// The part of the world that is drawn; the camera's view at first.
     Rect clip() const { return _clip; }
     void clip(Rect world);
@@ -57,7 +60,9 @@ private:
 
     Atlas& _atlas;
     Batch& _batch;
-    Affine _worldToPixels;
+    /// Without and with the nudge.
+    Affine _viewToPixels, _worldToPixels;
+    Vec2 _nudge{0};
     Rect _clip, _pixelClip;
     float _opacity = 1;
 };

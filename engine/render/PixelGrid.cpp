@@ -18,6 +18,10 @@ bool alike(Vec2 a, Vec2 b) {
 
 } // namespace
 
+Vec2 PixelGrid::nearest(Vec2 pixel) {
+    return glm::floor(pixel + Vec2(1 - roundUpFrom));
+}
+
 void PixelGrid::follow(const Affine& toPixels) {
     const std::int64_t frame = Time::frameCount();
     if (frame - _frame <= 1 && !(alike(toPixels.xAxis, _toPixels.xAxis) && alike(toPixels.yAxis, _toPixels.yAxis)))
@@ -30,7 +34,7 @@ void PixelGrid::follow(const Affine& toPixels) {
 
 Vec2 PixelGrid::snap(Vec2 point) const {
     const Vec2 pixel = _toPixels.point(point);
-    const Vec2 shift = glm::floor(pixel + Vec2(1 - roundUpFrom)) - pixel;
+    const Vec2 shift = nearest(pixel) - pixel;
     return point + shift / Vec2(_toPixels.xAxis.x, _toPixels.yAxis.y);
 }
 

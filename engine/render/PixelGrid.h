@@ -10,6 +10,9 @@ namespace scrapline {
 /// jumping from pixel to pixel would make it wobble.
 class PixelGrid {
 public:
+    /// The corner of a pixel that is nearest to a point in pixels.
+    static Vec2 nearest(Vec2 pixel);
+
     /// Tells it, at each drawing, how the widget's units map to pixels.
     void follow(const Affine& toPixels);
     /// Whether the widget is upright and was not scaled since the frame before.

@@ -1,5 +1,7 @@
 #include "engine/text/TextLayout.h"
 
+#include "engine/core/Service.h"
+
 #include <linebreak.h>
 
 #include <algorithm>
@@ -16,6 +18,9 @@ constexpr float capitalHeight = 0.66f;
 constexpr float overhang = 0.6f;
 /// A box made exactly as large as its text still holds it.
 constexpr float tolerance = 1e-3f;
+
+bool japaneseAssumed = false;
+const ResetAfterRun reset([] { japaneseAssumed = false; });
 
 bool isArabicLetter(char32_t c) {
     return (c >= 0x0620 && c <= 0x064A) || (c >= 0x066E && c <= 0x06D3) || (c >= 0xFB50 && c <= 0xFDFF) ||
@@ -38,10 +43,14 @@ float shareBefore(Alignment alignment) {
 
 } // namespace
 
+void TextLayout::assumeJapanese(bool on) {
+    japaneseAssumed = on;
+}
+
 TextLayout::TextLayout(std::string_view markup) : _text(RichText::parse(markup)) {
     const std::u32string& characters = _text.characters;
     const int count = static_cast<int>(characters.size());
-    _ideographs = std::ranges::any_of(characters, isKana) ? Face::Japanese : Face::Chinese;
+    _ideographs = japaneseAssumed || std::ranges::any_of(characters, isKana) ? Face::Japanese : Face::Chinese;
     _lineHeight = std::ranges::any_of(characters, isArabicLetter) ? arabicLineHeight : lineHeight;
 
     _starts.resize(count + 1);

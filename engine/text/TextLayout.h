@@ -45,6 +45,9 @@ public:
         Rect bounds;
     };
 
+    /// Whether texts shaped from now on write ideographs the Japanese way also when they have no kana to show it.
+    static void assumeJapanese(bool on);
+
     explicit TextLayout(std::string_view markup);
 
     /// At the largest whole size at which it fits, or else at the smallest that is allowed.

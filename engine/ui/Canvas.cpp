@@ -3,6 +3,7 @@
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
+#include "engine/render/PixelGrid.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/UiSystem.h"
 
@@ -43,6 +44,17 @@ private:
     Vec2 _position{0};
 };
 
+void drawBranch(SceneObject& object, Painter& painter);
+
+/// Scrolled content moves in whole pixels, or each widget on it would jump to the next pixel at a moment of its own.
+void drawOnWholePixels(SceneObject& object, Painter& painter) {
+    const Vec2 outerNudge = painter.nudge();
+    const Vec2 pixel = painter.worldToPixels().point(object.worldMatrix().origin);
+    painter.nudge(outerNudge + PixelGrid::nearest(pixel) - pixel);
+    drawBranch(object, painter);
+    painter.nudge(outerNudge);
+}
+
 void drawBranch(SceneObject& object, Painter& painter) {
     const PressedLook look(object);
     const Rect outerClip = painter.clip();
@@ -70,7 +82,7 @@ void drawBranch(SceneObject& object, Painter& painter) {
                 renderer->draw(painter);
     for (const auto& child : object.children())
         if (child->active())
-            drawBranch(*child, painter);
+            (clips ? drawOnWholePixels : drawBranch)(*child, painter);
     painter.opacity(outerOpacity);
     if (clips)
         painter.clip(outerClip);

@@ -21,8 +21,13 @@ using testing::ElementsAre;
 using Rgb = std::array<int, 3>;
 constexpr Rgb black{0, 0, 0}, white{255, 255, 255}, red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255};
 
+/// Graphics drivers round a colour's bytes each in their own way.
+bool closeEnough(int a, int b) {
+    return std::abs(a - b) <= 3;
+}
+
 MATCHER_P(Is, wanted, "is about " + testing::PrintToString(wanted)) {
-    return std::ranges::equal(arg, wanted, [](int a, int b) { return std::abs(a - b) <= 3; });
+    return std::ranges::equal(arg, wanted, closeEnough);
 }
 
 /// A black screen of 540x960 on which one world unit, like two canvas units, is one pixel.
@@ -209,6 +214,44 @@ TEST_F(RenderTest, TextIsOutlinedAndTagsColourOrHideIt) {
         if (pixel(x, 0) == pixel(x + 2, 0) && (bands.empty() || bands.back() != pixel(x, 0)))
             bands.push_back(pixel(x, 0));
     EXPECT_THAT(bands, ElementsAre(white, blue, red, blue, white, blue, green, blue, white));
+}
+
+TEST_F(RenderTest, ScrolledWidgetsMoveAsOne) {
+    SceneObject* content = spawn(R"({"size": [800, 800], "RectMask": {}, "children": [{"children": [
+        {"position": [-100, 0.7], "size": [45, 45], "Image": {"sprite": "Sprites/Icons/coin"}},
+        {"position": [0, -0.4], "size": [80, 33], "Image": {}},
+        {"position": [100, 1.3], "Text": {"text": "34"}}]}]})",
+                                 canvas)
+                               ->child(0);
+    shoot();
+    const Picture atRest = shot;
+    const std::pair<float, int> unitsAndPixels[] = {{0.3f, 0}, {0.6f, 0}, {0.9f, 0}, {1.2f, 1}, {1.7f, 1}, {2.6f, 1}};
+    for (const auto& [units, pixels] : unitsAndPixels) {
+        content->anchoredPosition({0, units});
+        frames();
+        shoot();
+        EXPECT_TRUE(std::equal(atRest.at(0, 400), atRest.at(0, 560), shot.at(0, 400 - pixels), closeEnough)) << units;
+    }
+}
+
+TEST_F(RenderTest, TextGrowsEvenlyWhileScaledAndIsSharpAgainAtRest) {
+    SceneObject* label = spawn(R"({"Text": {"text": "Level up", "fontSize": 80, "outline": 0}})", canvas);
+    const auto light = [&] {
+        frames();
+        shoot();
+        float sum = 0;
+        for (std::size_t index = 0; index < shot.rgba.size(); index += 4)
+            sum += shot.rgba[index];
+        return sum;
+    };
+    const float atRest = light();
+    const Picture sharp = shot;
+    for (const float scale : {0.3f, 0.5f, 0.8f, 0.95f, 1.1f, 1.6f, 1.0f}) {
+        label->localScale(Vec3(scale));
+        EXPECT_NEAR(light() / (atRest * scale * scale), 1, 0.1f) << scale;
+    }
+    light();
+    EXPECT_TRUE(shot.rgba == sharp.rgba);
 }
 
 TEST_F(RenderTest, GlyphsOutlastTheAtlasFillingUpWithinAFrame) {

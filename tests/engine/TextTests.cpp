@@ -35,7 +35,7 @@ protected:
 
 TEST_F(TextTest, EachScriptFindsAFont) {
     const std::pair<const char*, Face> cases[] = {
-        {"Größe", Face::Main}, {"Пресс", Face::Main},      {"ḃḟ", Face::Fallback},   {"مكبس", Face::Arabic},
+        {"Größe", Face::Main},     {"Пресс", Face::Main},        {"ḃḟ", Face::Fallback},    {"مكبس", Face::Arabic},
         {"压力机", Face::Chinese}, {"圧縮する", Face::Japanese}, {"압축기", Face::Chinese},
     };
     for (const auto& [words, face] : cases) {
@@ -46,6 +46,9 @@ TEST_F(TextTest, EachScriptFindsAFont) {
             EXPECT_EQ(glyph.face, face) << words;
     }
     EXPECT_EQ(label("a\U0010FFFD\nb\u200E", {600, 100})->missingGlyphs(), 1);
+
+    TextLayout::assumeJapanese(true);
+    EXPECT_EQ(label("言語", {600, 60})->arrangement().glyphs.front().face, Face::Japanese);
 }
 
 TEST_F(TextTest, ArabicJoinsAndRunsRightToLeftAroundItsNumbers) {
@@ -93,11 +96,9 @@ TEST_F(TextTest, BreaksLinesWhereEachLanguageAllows) {
         std::vector<int> lineStarts;
     };
     const Case cases[] = {
-        {"one two three", 170, {0, 8}},
-        {"one\ntwo", 600, {0, 4}},
-        {"ああああ。いい", 165, {0, 3}}, // a full stop never begins a line
-        {"가나 다라마", 175, {0, 3}},
-        {"WWWWWW", 120, {0, 3}}, // split only because it may not shrink
+        {"one two three", 170, {0, 8}},  {"one\ntwo", 600, {0, 4}},
+        {"ああああ。いい", 165, {0, 3}},                          // a full stop never begins a line
+        {"가나 다라마", 175, {0, 3}},    {"WWWWWW", 120, {0, 3}}, // split only because it may not shrink
     };
     for (const Case& each : cases) {
         Text* text = label(each.text, {each.width, 400}, R"("fontSize": 40, "minFontSize": 40, "wrap": true)");
