@@ -131,7 +131,8 @@ void Pointer::update() {
         _queue.pop_front();
         take(input);
     }
-    if (_down && !_pressedThisFrame)
+    // In the frame of the press too, so that a filter which the press has just brought up is asked about it.
+    if (_down)
         followTouch();
 
     const bool held = _touch.pressed && _touch.overPressed;

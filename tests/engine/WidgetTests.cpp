@@ -65,7 +65,8 @@ protected:
     /// A 200x200 button in the middle whose events go to `heard`.
     SceneObject* button(SceneObject* parent) {
         SceneObject* made = spawn(R"({"size": [200, 200], "Image": {"color": "FF0000"}, "Button": {"pressScale": 0.8},
-            "EventTrigger": {"pressScale": 0.8}, "children": [{"name": "Icon", "size": [50, 50], "Image": {}}]})", parent);
+            "EventTrigger": {"pressScale": 0.8}, "children": [{"name": "Icon", "size": [50, 50], "Image": {}}]})",
+                                  parent);
         for (const PointerEventType type : {Down, Up, Exit})
             made->get<EventTrigger>()->add(type, [this](const PointerEvent& event) { heard.push_back(event.type); });
         made->get<Button>()->onClick.add(made, [this] { heard.push_back(Click); });
@@ -74,9 +75,12 @@ protected:
     /// 800 high, over content that is 5000 high and shows its top.
     ScrollView* scrollView(const std::string& movement = "Elastic") {
         return spawn(R"({"size": [800, 800], "Image": {}, "RectMask": {},
-            "ScrollView": {"content": "Content", "wheelStep": 100, "movement": ")" + movement + R"("},
+            "ScrollView": {"content": "Content", "wheelStep": 100, "movement": ")" +
+                         movement + R"("},
             "children": [{"name": "Content", "anchor": "stretchTop", "pivot": [0, 1], "size": [0, 5000],
-                          "Image": {}, "Selectable": {}}]})", canvas)->get<ScrollView>();
+                          "Image": {}, "Selectable": {}}]})",
+                     canvas)
+            ->get<ScrollView>();
     }
     static float scrolled(const ScrollView* view) { return view->content()->anchoredPosition().y; }
     void moveTo(Vec2 point) {
@@ -86,7 +90,8 @@ protected:
     std::vector<PointerEventType> takeHeard() { return std::exchange(heard, {}); }
     static std::array<int, 3> pixel(Vec2 point) {
         const Picture picture = RenderSystem::current().capture();
-        const std::uint8_t* rgb = &picture.rgba[4 * ((picture.height - 1 - int(point.y)) * picture.width + int(point.x))];
+        const std::uint8_t* rgb =
+            &picture.rgba[4 * ((picture.height - 1 - int(point.y)) * picture.width + int(point.x))];
         return {rgb[0], rgb[1], rgb[2]};
     }
 
@@ -100,7 +105,8 @@ class TallScreen : public Widgets {
 
 TEST_F(TallScreen, TheCanvasHoldsItsReferenceSizeAndFollowsTheCamera) {
     EXPECT_EQ(canvas->rect().size(), Vec2(1080, 2400));
-    SceneObject* corner = spawn(R"({"anchor": "topRight", "position": [-100, -100], "size": [40, 40], "Image": {}})", canvas);
+    SceneObject* corner =
+        spawn(R"({"anchor": "topRight", "position": [-100, -100], "size": [40, 40], "Image": {}})", canvas);
 
     Camera::main()->object()->position({3, 60, -10});
     EXPECT_EQ(Pointer::raycast({490, 1150}), corner) << "even before the next frame";
@@ -189,8 +195,10 @@ TEST_F(Widgets, WhatLiesOverAButtonDecidesWhetherItGetsThePress) {
         {R"({"size": [300, 300], "Text": {"text": "Caption"}})", true},
         {R"({"size": [300, 300], "scale": 0, "Image": {}})", true},
         {R"({"size": [600, 20], "position": [0, 200], "rotation": 90, "Image": {}})", false},
-        {R"({"CanvasGroup": {"blocksRaycasts": false}, "children": [{"name": "A", "size": [300, 300], "Image": {}}]})", true},
-        {R"({"size": [50, 50], "position": [100, 0], "RectMask": {}, "children": [{"name": "A", "size": [900, 900], "Image": {}}]})", true},
+        {R"({"CanvasGroup": {"blocksRaycasts": false}, "children": [{"name": "A", "size": [300, 300], "Image": {}}]})",
+         true},
+        {R"({"size": [50, 50], "position": [100, 0], "RectMask": {}, "children": [{"name": "A", "size": [900, 900], "Image": {}}]})",
+         true},
     };
     button(canvas);
     for (const auto& [json, reaches] : cases) {
@@ -226,6 +234,13 @@ TEST_F(Widgets, AFilterLetsPressesThroughItsHoleAndKnowsOfThemInTheirFrame) {
     spawn(R"({"anchor": "stretch", "Image": {}})", canvas);
     tap(middle);
     EXPECT_THAT(hole->presses, ElementsAre(false, true, true));
+
+    hole->object()->active(false);
+    SceneObject* opener = button(canvas);
+    opener->anchoredPosition({0, -400});
+    opener->get<EventTrigger>()->add(Down, [&](const PointerEvent&) { hole->object()->active(true); });
+    tap(screenPoint(opener));
+    EXPECT_THAT(hole->presses, ElementsAre(false, true, true, false)) << "the press that shows it is not in its hole";
 }
 
 TEST_F(Widgets, ADragTakesThePressFromAButtonInAListButATremblingFingerDoesNot) {
@@ -344,10 +359,12 @@ TEST_F(Widgets, AGroupKeepsOneToggleOnAndALoneToggleFlips) {
     SceneObject* group = spawn(R"({"ToggleGroup": {}, "children": [
         {"name": "A", "size": [99, 99], "Image": {}, "Toggle": {"group": "..", "isOn": true, "graphic": "On"}, "children": [{"name": "On"}]},
         {"name": "B", "size": [99, 99], "position": [200, 0], "Image": {}, "Toggle": {"group": ".."}},
-        {"name": "C", "size": [99, 99], "position": [400, 0], "Image": {}, "Toggle": {}}]})", canvas);
+        {"name": "C", "size": [99, 99], "position": [400, 0], "Image": {}, "Toggle": {}}]})",
+                               canvas);
     std::string changes;
     for (Toggle* toggle : group->getInChildren<Toggle>())
-        toggle->onValueChanged.add(toggle, [&, toggle](bool on) { changes += toggle->object()->name() + (on ? "+" : "-"); });
+        toggle->onValueChanged.add(toggle,
+                                   [&, toggle](bool on) { changes += toggle->object()->name() + (on ? "+" : "-"); });
 
     for (const char* name : {"B", "B", "C", "C"})
         tap(screenPoint(group->find(name)));
@@ -363,7 +380,8 @@ TEST_F(Widgets, AGroupKeepsOneToggleOnAndALoneToggleFlips) {
 TEST_F(Widgets, AnInputFieldTakesWholeCharactersWhileItIsSelected) {
     SceneObject* box = spawn(R"({"size": [400, 100], "Image": {},
         "InputField": {"textWidget": "Text", "placeholder": "Hint", "characterLimit": 4},
-        "children": [{"name": "Text", "Text": {}}, {"name": "Hint"}]})", canvas);
+        "children": [{"name": "Text", "Text": {}}, {"name": "Hint"}]})",
+                             canvas);
     Pointer& pointer = Pointer::current();
     pointer.type("lost");
     tap(middle);
@@ -384,7 +402,8 @@ TEST_F(Widgets, AnInputFieldTakesWholeCharactersWhileItIsSelected) {
 TEST_F(Widgets, AGridCentresItsActiveChildrenAndASliderFillsItsImage) {
     SceneObject* grid = spawn(R"({"size": [230, 400], "GridLayout": {"cellSize": [100, 50], "spacing": [20, 10]},
         "Slider": {"value": 0.25, "fill": "A"},
-        "children": [{"name": "A", "Image": {}}, {"name": "Off", "active": false}, {"name": "B"}, {"name": "C", "pivot": [0, 0]}]})", canvas);
+        "children": [{"name": "A", "Image": {}}, {"name": "Off", "active": false}, {"name": "B"}, {"name": "C", "pivot": [0, 0]}]})",
+                              canvas);
     frames();
     EXPECT_EQ(Vec2(grid->find("A")->localPosition()), Vec2(-60, 175));
     EXPECT_EQ(Vec2(grid->find("B")->localPosition()), Vec2(60, 175));
@@ -400,7 +419,8 @@ TEST_F(Widgets, TheCanvasDrawsInOrderThroughMasksAndGroups) {
     spawn(R"({"anchor": "stretch", "Image": {"color": "000000"}, "children": [
         {"name": "Mask", "size": [200, 200], "RectMask": {}, "CanvasGroup": {"alpha": 0.5}, "children": [
             {"name": "Red", "size": [900, 900], "Image": {"color": "FF0000", "sortingOrder": 9}}]},
-        {"name": "Green", "size": [600, 40], "Image": {"color": "00FF00"}}]})", canvas);
+        {"name": "Green", "size": [600, 40], "Image": {"color": "00FF00"}}]})",
+          canvas);
     frames();
     const auto half = testing::AllOf(testing::Gt(120), testing::Lt(135));
     EXPECT_THAT(pixel(middle + Vec2(0, 40)), ElementsAre(half, 0, 0));

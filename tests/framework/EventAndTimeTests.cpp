@@ -87,9 +87,9 @@ TEST_F(EventHub, CombinedListenersAreToldApartByOwnerAndMethod) {
 TEST_F(EventHub, ChangesDuringADispatchCountFromTheNextAndAGoneOwnerHearsNothing) {
     auto passing = std::make_unique<Ear>();
     Hub::AddEventListener("Key", {&ear, [&] {
-        Hub::AddKeyEventListener("Key", {&ear, &Ear::second});
-        passing.reset();
-    }});
+                                      Hub::AddKeyEventListener("Key", {&ear, &Ear::second});
+                                      passing.reset();
+                                  }});
     Hub::AddEventListener("Key", {passing.get(), [] { ADD_FAILURE() << "its owner is gone"; }});
     Hub::AddEventListener("Key", {&ear, &Ear::first});
     Hub::DisPatchEvent("Key");
@@ -112,7 +112,8 @@ protected:
     }
     void loop() {
         ++rounds;
-        scheduler.Schedule(nullptr, [this] { loop(); }, 1, "ALoopWithAKeyTooLongForAShortString");
+        scheduler.Schedule(
+            nullptr, [this] { loop(); }, 1, "ALoopWithAKeyTooLongForAShortString");
     }
 
     int index = 0, rounds = 0;
@@ -125,7 +126,8 @@ TEST_F(Scheduler, DelaysAreRoundedUpToFramesAndRunInListOrder) {
                                                     {"e", 0}, {"f", -1},    {"g", 2.5f}, {"never", 1e30f}};
     for (const auto& [name, seconds] : delays)
         scheduler.Schedule(nullptr, note(name), seconds);
-    scheduler.Schedule(nullptr, [this] { scheduler.Schedule(nullptr, note("nested"), 0); }, 2);
+    scheduler.Schedule(
+        nullptr, [this] { scheduler.Schedule(nullptr, note("nested"), 0); }, 2);
     scheduler.Schedule(nullptr, nullptr, 1000);
     scheduler.UnSchedule("");
     passes(100);
@@ -152,14 +154,20 @@ TEST_F(Scheduler, AKeyScheduledWhilePendingStandsTwice) {
 
 TEST_F(Scheduler, ACallbackMayCancelOrReplaceItselfAndEndsWithItsOwner) {
     const std::string kept(100, 'x');
-    scheduler.Schedule(nullptr, [this, kept] {
-        scheduler.UnSchedule("Cancels");
-        runs.push_back(kept);
-    }, 0, "Cancels");
-    scheduler.Schedule(nullptr, [this, kept] {
-        scheduler.Schedule(nullptr, note("second"), 0.1f, "Replaces");
-        runs.push_back(kept);
-    }, 0, "Replaces");
+    scheduler.Schedule(
+        nullptr,
+        [this, kept] {
+            scheduler.UnSchedule("Cancels");
+            runs.push_back(kept);
+        },
+        0, "Cancels");
+    scheduler.Schedule(
+        nullptr,
+        [this, kept] {
+            scheduler.Schedule(nullptr, note("second"), 0.1f, "Replaces");
+            runs.push_back(kept);
+        },
+        0, "Replaces");
     auto owner = std::make_unique<Trackable>();
     scheduler.Schedule(owner.get(), note("orphan"), 0);
     owner.reset();
@@ -172,7 +180,8 @@ TEST_F(Scheduler, APassAllocatesNothing) {
     const long atFirst = allocations;
     loop();
     for (int i = 0; i < 50; ++i)
-        scheduler.Schedule(nullptr, [bulky = std::string(100, 'x')] {}, i * 0.1f);
+        scheduler.Schedule(
+            nullptr, [bulky = std::string(100, 'x')] {}, i * 0.1f);
     const long before = allocations;
     ASSERT_GT(before, atFirst) << "allocations are not being counted";
     passes(301);

@@ -39,7 +39,9 @@ TEST_F(Kit, SoundsPlayByIdOnTheirChannelsAndMusicLoops) {
     MSoundManager::PlayUISound("BtnSP");
     MSoundManager::PlaySound("Unheard");
 
-    const auto summary = [&](int i) { return std::tuple(played[i]->clip()->path, played[i]->channel(), played[i]->volume(), played[i]->loop()); };
+    const auto summary = [&](int i) {
+        return std::tuple(played[i]->clip()->path, played[i]->channel(), played[i]->volume(), played[i]->loop());
+    };
     ASSERT_EQ(played.size(), 3u);
     EXPECT_THAT(summary(0), testing::FieldsAre("sound/back2", AudioChannel::Sound, 0.35f, false));
     EXPECT_THAT(summary(1), testing::FieldsAre("sound/BGM", AudioChannel::Music, 1, true));
@@ -134,7 +136,8 @@ TEST_F(Kit, TheEndOfTheDefaultClipRunsTheLatestCallbackOnce) {
 }
 
 TEST_F(Kit, ColoursAreCapturedAtCreation) {
-    SceneObject* widget = spawn(R"({"VornBaseSprite": {}, "VornTextMesh": {}, "Image": {"color": "FF000000"}, "Text": {"color": "0000FF"}})");
+    SceneObject* widget = spawn(
+        R"({"VornBaseSprite": {}, "VornTextMesh": {}, "Image": {"color": "FF000000"}, "Text": {"color": "0000FF"}})");
     widget->get<Image>()->color({});
     EXPECT_EQ(widget->get<VornBaseSprite>()->color, (Color{1, 0, 0, 0}));
     EXPECT_EQ(widget->get<VornTextMesh>()->color, (Color{0, 0, 1, 1}));
@@ -150,7 +153,8 @@ TEST(BezierCurves, ArcsBendUpwardEitherWayAndCurvesPassTheirKnownPoints) {
 }
 
 TEST_F(Kit, AFlightTakesItsTimeFromSpeedOrOutrightAndReportsItsArrivalOnce) {
-    auto* bySpeed = spawn(R"({"CommonWorkFlow.BezierBase": {"moveSpeed": 5, "jumpHeight": 4}})")->get<CommonWorkFlow::BezierBase>();
+    auto* bySpeed =
+        spawn(R"({"CommonWorkFlow.BezierBase": {"moveSpeed": 5, "jumpHeight": 4}})")->get<CommonWorkFlow::BezierBase>();
     auto* byTime = spawn(R"({"VornFrame.BezierBase": {"jumpHeight": 4}})")->get<VornFrame::BezierBase>();
     int arrivals = 0;
     bySpeed->InitEmit({0, 0, 0}, {10, 0, 0}, [&] { ++arrivals; });
@@ -171,19 +175,22 @@ TEST_F(Kit, AFlightTakesItsTimeFromSpeedOrOutrightAndReportsItsArrivalOnce) {
 }
 
 TEST_F(Kit, AFlightUnderAFarAnchorArrivesDespiteRounding) {
-    auto* flier = spawn(R"({"anchor": "topRight", "CommonWorkFlow.BezierBase": {}})", makeCanvas())->get<CommonWorkFlow::BezierBase>();
+    auto* flier = spawn(R"({"anchor": "topRight", "CommonWorkFlow.BezierBase": {}})", makeCanvas())
+                      ->get<CommonWorkFlow::BezierBase>();
     flier->InitEmit({100, 100, 0}, {0.12345f, 0.54321f, 0}, nullptr, 0.5f);
     wait(0.6f);
     EXPECT_TRUE(flier->BezierOver());
 }
 
 TEST_F(Kit, AHeldPressTicksAfterItsHoldTimeUntilItEndsOrLeaves) {
-    SceneObject* widget = spawn(R"({"size": [200, 200], "Image": {}, "ObservableLongPointerDownTrigger": {"MinSecond": 0.19}})", makeCanvas());
+    SceneObject* widget = spawn(
+        R"({"size": [200, 200], "Image": {}, "ObservableLongPointerDownTrigger": {"MinSecond": 0.19}})", makeCanvas());
     auto* trigger = widget->get<ObservableLongPointerDownTrigger>();
     int ticks = 0;
     bool completed = false;
     trigger->onLongPointerDown = std::make_shared<Subject<>>();
-    trigger->onLongPointerDown->subscribe(nullptr, [&] { ++ticks; }, [&] { completed = true; });
+    trigger->onLongPointerDown->subscribe(
+        nullptr, [&] { ++ticks; }, [&] { completed = true; });
     trigger->Init();
     trigger->Init();
 
@@ -206,7 +213,8 @@ TEST_F(Kit, AHeldPressTicksAfterItsHoldTimeUntilItEndsOrLeaves) {
 
 TEST_F(Kit, APressSqueezesItsTargetWhichGrowsBackFromWhereItWas) {
     SceneObject* widget = spawn(R"({"size": [200, 200], "Image": {}, "ObservablePointerDownScaleTrigger": {
-        "targetTran": ".", "PointDownCurve": [[0, 0], [1, 1]], "PointUpCurve": [[0, 0], [1, 1]]}})", makeCanvas());
+        "targetTran": ".", "PointDownCurve": [[0, 0], [1, 1]], "PointUpCurve": [[0, 0], [1, 1]]}})",
+                                makeCanvas());
     press(middle);
     frames(14);
     EXPECT_THAT(widget->localScale(), IsAt(0.95, 0.95, 0));

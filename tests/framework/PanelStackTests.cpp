@@ -59,8 +59,9 @@ protected:
 
 TEST_F(PanelStack, TheRootIsMadeOncePerScene) {
     EXPECT_EQ(PanelManager::instance(), panels);
-    EXPECT_EQ(open("Main")->object(), World::find("UI_Canvas/UI/Main"));
-    EXPECT_EQ(World::find("UI_Canvas/UI/Main")->rect().size(), Vec2(1080, 1920));
+    const SceneObject* main = open("Main")->object();
+    EXPECT_EQ(main, World::find("UI_Canvas/UI/Main"));
+    EXPECT_EQ(main->rect().size(), Vec2(1080, 1920));
     EXPECT_EQ(panels->get<Canvas>()->sortingLayer(), "UIObj");
 
     panels->object()->destroy();
@@ -109,7 +110,9 @@ TEST_F(PanelStack, TheBackStackHoldsEachOpeningButThatOfTheTopPanel) {
 }
 
 TEST_F(PanelStack, APanelOpenedToBeDestroyedIsMadeAnewEvenInTheSameFrame) {
-    const auto openOnce = [&] { return Ref(panels->OpenPanel<Panel>("Once", "Plain", Open_NotDisable, true, nullptr, true)); };
+    const auto openOnce = [&] {
+        return Ref(panels->OpenPanel<Panel>("Once", "Plain", Open_NotDisable, true, nullptr, true));
+    };
     open("Main");
     const Ref<Panel> first = openOnce();
     panels->CloseCurrentPanel();

@@ -22,9 +22,11 @@ protected:
             "ScrollView": {"content": "Content"}, "children": [{"name": "Content", "pivot": [0, 1]}]})");
     }
     void makeList(int rowCount, const std::string& fields = {}) {
-        const std::string axis = fields.find("Horizontal") == std::string::npos ? "" : R"("horizontal": true, "vertical": false)";
+        const std::string axis =
+            fields.find("Horizontal") == std::string::npos ? "" : R"("horizontal": true, "vertical": false)";
         SceneObject* made = spawn(R"({"embed": "View", "ScrollView": {)" + axis + R"(}, "ExampleTableController": {)" +
-                                  fields + R"("cellObject": "Cell"}})", canvas);
+                                      fields + R"("cellObject": "Cell"}})",
+                                  canvas);
         list = made->get<ExampleTableController>();
         content = made->find("Content");
         for (int index = 0; index < rowCount; ++index)
@@ -140,7 +142,8 @@ TEST_F(RecycledLists, ARefreshKeepsTheCellsAndNewDataReplacesThem) {
     const std::vector<ExampleItem> two{{"a"}, {"b"}};
     list->SetCellDataNotCreate(two);
     EXPECT_EQ(shown(), "b - - - -");
-    EXPECT_THAT(log.takeProblems(), ElementsAre("//" + std::string(37, '-') + " 传进来的列表数不一样 " + std::string(38, '-') + "//"));
+    EXPECT_THAT(log.takeProblems(),
+                ElementsAre("//" + std::string(37, '-') + " 传进来的列表数不一样 " + std::string(38, '-') + "//"));
 
     list->CellData(two);
     frames();
@@ -157,7 +160,9 @@ TEST_F(RecycledLists, AnEmptyListAndBrokenSettingsNeitherHangNorCrash) {
     scrollTo(400);
 
     spawn(R"({"embed": "View", "ExampleController": {}})", canvas);
-    spawn(R"({"ExampleController": {"cellObject": "Cell"}})", canvas)->get<RecycledList>()->ReductionContentRectTransform();
+    spawn(R"({"ExampleController": {"cellObject": "Cell"}})", canvas)
+        ->get<RecycledList>()
+        ->ReductionContentRectTransform();
     frames();
     EXPECT_THAT(log.takeProblems(), ElementsAre(HasSubstr("needs a scroll view"), HasSubstr("no template")));
 }
