@@ -155,7 +155,8 @@ void Pointer::take(const Input& input) {
         break;
     case Input::Kind::Scroll:
         if (!_down)
-            send(WidgetHit::at(_position).handlerOf({PointerEventType::Scroll}), PointerEventType::Scroll, input.value);
+            send(WidgetHit::forWheel(_position).handlerOf({PointerEventType::Scroll}), PointerEventType::Scroll,
+                 input.value);
         break;
     case Input::Kind::Type:
         if (InputField* field = selectedInput())

@@ -20,6 +20,7 @@ constexpr float fingerSlop = 0.02f;
 struct Ray {
     Vec2 screenPoint, worldPoint;
     Camera* camera;
+    bool filtered;
 
     bool meets(const SceneObject& object) const {
         const Affine& toWorld = object.worldMatrix();
@@ -43,7 +44,7 @@ void castInto(SceneObject& object, const Ray& ray, bool answers, WidgetHit& hit)
         } else if (dynamic_cast<RectMask*>(component) && !ray.meets(object)) {
             return;
         }
-        if (auto* filter = dynamic_cast<RaycastFilter*>(component))
+        if (auto* filter = dynamic_cast<RaycastFilter*>(component); filter && ray.filtered)
             if (!filter->IsRaycastLocationValid(ray.screenPoint, ray.camera))
                 return;
     }
@@ -52,6 +53,15 @@ void castInto(SceneObject& object, const Ray& ray, bool answers, WidgetHit& hit)
     for (const auto& child : object.children())
         if (child->active())
             castInto(*child, ray, answers, hit);
+}
+
+WidgetHit cast(Vec2 screenPoint, bool filtered) {
+    WidgetHit hit;
+    for (Canvas* canvas : UiSystem::current().canvases()) {
+        const Ray ray{screenPoint, canvas->screenToWorld(screenPoint), canvas->camera(), filtered};
+        castInto(*canvas->object(), ray, true, hit);
+    }
+    return hit;
 }
 
 Collider* nearestPressable(const std::vector<Collider*>& colliders, Vec2 point) {
@@ -70,10 +80,11 @@ Collider* nearestPressable(const std::vector<Collider*>& colliders, Vec2 point) 
 } // namespace
 
 WidgetHit WidgetHit::at(Vec2 screenPoint) {
-    WidgetHit hit;
-    for (Canvas* canvas : UiSystem::current().canvases())
-        castInto(*canvas->object(), {screenPoint, canvas->screenToWorld(screenPoint), canvas->camera()}, true, hit);
-    return hit;
+    return cast(screenPoint, true);
+}
+
+WidgetHit WidgetHit::forWheel(Vec2 screenPoint) {
+    return cast(screenPoint, false);
 }
 
 SceneObject* WidgetHit::handlerOf(std::initializer_list<PointerEventType> types) const {

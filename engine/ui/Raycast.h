@@ -14,6 +14,8 @@ struct WidgetHit {
 
     /// Asks every running filter on the way, also those that other widgets cover.
     static WidgetHit at(Vec2 screenPoint);
+    /// As if there were no filters: the wheel must not scroll a widget away from under the hole that shows it.
+    static WidgetHit forWheel(Vec2 screenPoint);
 
     /// The nearest object, from the widget upward, with a running handler for one of these; null for none.
     SceneObject* handlerOf(std::initializer_list<PointerEventType> types) const;

@@ -327,6 +327,11 @@ TEST_F(Widgets, TheWheelAndCodeMoveAScrollViewWhichReportsOnlyRealMoves) {
     EXPECT_EQ(scrolled(view), 0);
     EXPECT_EQ(view->velocity(), Vec2(0));
     EXPECT_LE(std::ranges::max(reported), 1) << "the wheel never pulls past an end";
+
+    spawn(R"({"anchor": "stretch", "Image": {}})", canvas)->add<Hole>()->over = view->object();
+    Pointer::current().scroll(-3);
+    wait(1);
+    EXPECT_EQ(scrolled(view), 0) << "a hole lets only presses through";
 }
 
 TEST_F(Widgets, APressReachesAColliderUnderTheInterfaceUnlessItBecomesADrag) {
