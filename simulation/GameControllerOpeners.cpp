@@ -4,6 +4,16 @@
 #include "services/EUAgreement.h"
 #include "services/SDKSupervisorDemo.h"
 #include "simulation/GameController.h"
+#include "ui/panels/UIAdsSure.h"
+#include "ui/panels/UIDashboard.h"
+#include "ui/panels/UIFreeLevelUpPanel.h"
+#include "ui/panels/UIGameGift.h"
+#include "ui/panels/UIGuidedScore.h"
+#include "ui/panels/UILevelUpgrade.h"
+#include "ui/panels/UILuck.h"
+#include "ui/panels/UIRandomEventSP.h"
+#include "ui/panels/UITruckPanel.h"
+#include "ui/panels/UI_SettingPlane.h"
 
 namespace scrapline {
 
@@ -17,8 +27,61 @@ Panel* openOnTop(PanelManager* panels, std::string_view name, std::string_view p
 
 } // namespace
 
+void GameController::OpenUILuck(const RandomContentText& tex) {
+    if (auto* panel = openOnTop<UILuck>(pm, "UILuck", "Prefabs/UI/UI_Luck"))
+        panel->ShowInit(tex);
+}
+
+void GameController::OpenUILevelUpgrade(int UpIndex, const BigInt& currentMoney, const BigInt& upgradedMoney,
+                                        const BigInt& nextLevelMoney) {
+    if (auto* panel = openOnTop<UILevelUpgrade>(pm, "UILevelUpgrade", "Prefabs/UI/UI_LevelUpgrade"))
+        panel->ShowLevelUpgradePanel(UpIndex, currentMoney, upgradedMoney, nextLevelMoney);
+}
+
+void GameController::OpenUISetting() {
+    if (auto* panel = openOnTop<UI_SettingPlane>(pm, "UI_SettingPlane", "Prefabs/UI/UI_Setting"))
+        panel->Onshow();
+}
+
+void GameController::OpenUIGameGift(const GiftsItemsData& giftInfo, bool timeTextActive) {
+    if (auto* panel = openOnTop<UIGameGift>(pm, "UIGameGift", "Prefabs/UI/UIGameGift"))
+        panel->InitGameGiftInfo(giftInfo, timeTextActive);
+}
+
 void GameController::OpenEUAgreement() {
     openOnTop<EUAgreement>(pm, "EUAgreement", "Prefabs/UI/EUAgreement");
+}
+
+void GameController::OpenUITruckPanel() {
+    if (auto* panel = openOnTop<UITruckPanel>(pm, "UITruckPanel", "Prefabs/UI/UITruckPanel"))
+        panel->OnShow();
+}
+
+void GameController::OpenUIGuidedScoreOnly() {
+    if (GameDataUtils::isHasGuidedScore)
+        return;
+    if (auto* panel = openOnTop<UIGuidedScore>(pm, "UIGuidedScore", "Prefabs/UI/UIGuidedScore"))
+        panel->OnShow(true);
+}
+
+void GameController::OpenUIRandomEventSP(const RandomContentText& _randomContentText, const Sprite* buffSprite) {
+    if (auto* panel = openOnTop<UIRandomEventSP>(pm, "UI_RandomEventSP", "Prefabs/UI/UI_RandomEventSP"))
+        panel->InitRandomEventSP(_randomContentText, buffSprite);
+}
+
+void GameController::OpenUIDashboard() {
+    if (auto* panel = openOnTop<UIDashboard>(pm, "UIDashboard", "Prefabs/UI/UIDashboard"))
+        panel->InitNeedleState();
+}
+
+void GameController::OpenUIAdsSure(std::function<void()> cb) {
+    if (auto* panel = openOnTop<UIAdsSure>(pm, "UIAdsSure", "Prefabs/UI/UIAdsSure"))
+        panel->SetupSureView(std::move(cb));
+}
+
+void GameController::OpenFreeLevelUpPanel(std::function<void()> callback, const OptionData& data) {
+    if (auto* panel = openOnTop<UIFreeLevelUpPanel>(pm, "UIFreeLevelUpPanel", "Prefabs/UI/UIFreeLevelUpPanel"))
+        panel->OpenUpdatePanelInfo(std::move(callback), data);
 }
 
 void GameController::OpenDailyCheckInPanel() {

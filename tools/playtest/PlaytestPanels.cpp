@@ -1,8 +1,10 @@
 #include "data/GameDataUtils.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "framework/PanelManager.h"
 #include "simulation/GameController.h"
 #include "tools/playtest/Playtest.h"
+#include "ui/panels/UI_SettingPlane_IOS.h"
 
 #include <fmt/core.h>
 
@@ -34,6 +36,7 @@ const std::map<std::string_view, Opener> openers{
     {"UILevelUpgrade",
      [](GameController& game) { game.OpenUILevelUpgrade(0, sampleMoney(), sampleMoney() * 3, sampleMoney() * 20); }},
     {"UILuck", [](GameController& game) { game.OpenUILuck(GameDataUtils::_randomContentText.front()); }},
+    {"UILuck:FreeMoney", [](GameController& game) { game.OpenUILuck(GameDataUtils::_randomContentText.back()); }},
     {"UITruckPanel", &GameController::OpenUITruckPanel},
     {"UI_RandomEventSP",
      [](GameController& game) {
@@ -41,6 +44,13 @@ const std::map<std::string_view, Opener> openers{
                                   Sprites::find("TexturesOnLoad/UIMianTexture/Buff03"));
      }},
     {"UI_SettingPlane", &GameController::OpenUISetting},
+    {"UI_SettingPlane_IOS",
+     [](GameController&) {
+         PanelManager::instance()
+             ->OpenPanel<UI_SettingPlane_IOS>("UI_SettingPlane_IOS", "Prefabs/UI/UI_Setting_IOS",
+                                              OpenPanelType::Open_NotDisable)
+             ->Onshow();
+     }},
 };
 
 } // namespace
