@@ -15,6 +15,8 @@ protected:
     struct Play {
         T from, to;
         float seconds;
+
+        Play reversed() const { return {to, from, seconds}; }
     };
     /// Which tween of a play is being started.
     enum class Leg { Once, Outward, Return };
@@ -34,7 +36,7 @@ private:
     void Loop(const Play& play);
     void Repeatedly(const Play& play);
     void PingPong(const Play& play);
-    Tween startLeg(T end, float seconds, Leg leg);
+    Tween startLeg(const Play& play, Leg leg);
 };
 
 extern template class StyledTweener<float>;

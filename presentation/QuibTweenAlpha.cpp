@@ -1,0 +1,45 @@
+#include "presentation/QuibTweenAlpha.h"
+
+#include "engine/ui/Image.h"
+#include "presentation/QuibTweenTextAlpha.h"
+
+namespace scrapline {
+
+Image* QuibTweenAlpha::sprite() {
+    if (!_sprite)
+        _sprite = get<Image>();
+    return _sprite;
+}
+
+void QuibTweenAlpha::sprite(Image* image) {
+    _sprite = image;
+}
+
+Renderer* QuibTweenAlpha::target() {
+    return sprite();
+}
+
+bool QuibTweenAlpha::prepare(bool forward) {
+    if (sprite())
+        return true;
+    Des(forward);
+    return false;
+}
+
+void QuibTweenAlpha::Des(bool forward) {
+    constexpr float secondsLeft = 1;
+    get<QuibTweenAlpha>()->destroy(secondsLeft);
+
+    auto* successor = object()->add<QuibTweenTextAlpha>();
+    successor->StartAlpha = StartAlpha;
+    successor->EndAlpha = EndAlpha;
+    successor->durtion = durtion;
+    successor->style = style;
+    successor->IsStartRun = IsStartRun;
+    if (forward)
+        successor->PlayForward();
+    else
+        successor->PlayReverse();
+}
+
+} // namespace scrapline
