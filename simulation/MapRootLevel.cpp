@@ -8,10 +8,6 @@ namespace scrapline {
 
 namespace {
 
-constexpr int secondLevelRequirement = 673380;
-/// In thousandths.
-constexpr int requirementGrowth = 1720;
-
 /// Returns whether there was enough.
 bool spendExperience() {
     if (GameDataUtils::_currentExp < GameDataUtils::_currentLevelMaxExp)
@@ -47,9 +43,7 @@ void MapRoot::OnlevelUpStateOffline() {
 
 void MapRoot::CaculateLevelUP() {
     BigInt& requirement = GameDataUtils::_currentLevelMaxExp;
-    requirement = GameDataUtils::_currentLevel() == 1
-                      ? BigInt(secondLevelRequirement)
-                      : GameDataUtils::MultiplyBigInteger(requirement, requirementGrowth);
+    requirement = GameDataUtils::levelRequirement(GameDataUtils::_currentLevel() + 1, requirement);
 }
 
 void MapRoot::LoopLevelUpCD() {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/BigInt.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/Printers.h"
 #include "tests/support/TempFolder.h"
 #include "tools/playtest/Playtest.h"
 
@@ -9,16 +9,8 @@
 
 #include <functional>
 #include <memory>
-#include <ostream>
 
 namespace scrapline {
-
-inline void PrintTo(const BigInt& value, std::ostream* stream) {
-    *stream << value.toString();
-}
-inline void PrintTo(const Json& value, std::ostream* stream) {
-    *stream << value.dump();
-}
 
 /// The whole game on a store of its own. Nothing runs until the test starts it.
 /// A warning or error in the log that the test has not taken from `log` fails it.

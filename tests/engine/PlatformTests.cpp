@@ -1,0 +1,221 @@
+#include "engine/core/BigInt.h"
+#include "engine/core/Resources.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Prefs.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/Printers.h"
+#include "tests/support/TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <limits>
+
+namespace scrapline {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+TEST(BigInt, ReadsOnlyDecimalTexts) {
+    const std::string huge = "-123456789012345678901234567890123456789";
+    EXPECT_EQ(BigInt::parse(huge)->toString(), huge);
+    EXPECT_EQ(BigInt::parse("+010"), BigInt(10));
+    for (const char* text : {"", "-", "1 2", " 1", "0x10", "1e3", "1.0", "--1"})
+        EXPECT_FALSE(BigInt::parse(text)) << text;
+}
+
+TEST(BigInt, CutsTowardZeroAndSaturates) {
+    EXPECT_EQ(BigInt(-7) / 2, -3);
+    EXPECT_EQ(BigInt(-7) % 2, -1);
+    EXPECT_EQ(BigInt::truncate(-2.9), -2);
+    EXPECT_EQ(BigInt::truncate(std::numeric_limits<double>::infinity()), 0);
+    const BigInt huge = BigInt::pow(10, 400);
+    EXPECT_EQ((huge * huge + 1) % huge, 1);
+    EXPECT_LT(-huge, -1);
+    EXPECT_EQ(huge.toLong(), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ((-huge).toDouble(), std::numeric_limits<double>::lowest());
+
+    LogCapture log;
+    EXPECT_EQ(huge / 0, 0);
+    EXPECT_THAT(log.takeProblems(), SizeIs(1));
+}
+
+TEST(Clock, FollowsTheTimeZoneAndRefusesDaysThatDoNotExist) {
+    const char* zone = getenv("TZ");
+    const std::string previous = zone ? zone : "";
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    EXPECT_EQ(DateTime::parseLocal("2026-01-01T00:30:00")->utc(), (CivilTime{2025, 12, 31, 23, 30, 0}));
+    EXPECT_EQ(DateTime::fromUtc({2026, 7, 1, 22, 30, 0}).local(), (CivilTime{2026, 7, 2, 0, 30, 0}));
+    zone ? setenv("TZ", previous.c_str(), 1) : unsetenv("TZ");
+
+    EXPECT_EQ(DateTime{-1}.utc(), (CivilTime{1969, 12, 31, 23, 59, 59}));
+    EXPECT_TRUE(DateTime::parseLocal("2028-02-29T23:59:59"));
+    for (const char* text :
+         {"2026-02-29T09:00:00", "2026-03-02T24:00:00", "2026-03-02", "2026-03-02 09:00:00", "20x6-03-02T09:00:00"})
+        EXPECT_FALSE(DateTime::parseLocal(text)) << text;
+}
+
+TEST(Device, ReadsItsLanguageFromTheLocale) {
+    using enum SystemLanguage;
+    for (const auto& [locale, language] : {std::pair{"de_DE.UTF-8", German},
+                                           {"nl", Dutch},
+                                           {"zh_TW.UTF-8", ChineseTraditional},
+                                           {"zh", Chinese},
+                                           {"kok_IN", Other},
+                                           {"C", Other},
+                                           {"", Other}}) {
+        const Device device({.locale = locale});
+        EXPECT_EQ(Device::language(), language) << locale;
+    }
+}
+
+TEST(Device, OpensOnlyWebAddresses) {
+    LogCapture log;
+    std::vector<std::string> opened;
+    const Device device({.addressOpener = [&](const std::string& address) { opened.push_back(address); }});
+    for (const char* address : {"", "file:///etc/passwd", "--help", "http://a\n--b", "https://example.org/?a=1&b=$c"})
+        Device::openAddress(address);
+    EXPECT_THAT(opened, ElementsAre("https://example.org/?a=1&b=$c"));
+    EXPECT_THAT(log.takeProblems(), SizeIs(3));
+    EXPECT_THAT(log.takeNotes(), ElementsAre(HasSubstr("no address")));
+}
+
+class Store : public testing::Test {
+protected:
+    void SetUp() override { reopen(); }
+    void TearDown() override { EXPECT_THAT(log.takeProblems(), IsEmpty()); }
+
+    void reopen() {
+        prefs.reset();
+        prefs = Prefs::open(folder.path(), error);
+        ASSERT_TRUE(prefs) << error;
+    }
+
+    /// Lets no file grow beyond `bytes`, and returns the limit that held before.
+    static rlim_t limitFileSize(rlim_t bytes) {
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlim_t previous = std::exchange(limit.rlim_cur, bytes);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        return previous;
+    }
+
+    LogCapture log;
+    TempFolder folder;
+    const std::string file = folder.path() + "/save.db";
+    std::string error;
+    std::unique_ptr<Prefs> prefs;
+};
+
+TEST_F(Store, KeepsExactlyWhatWasCommitted) {
+    const std::string key = "'); DROP TABLE prefs; --", text("007\0\xff€", 8);
+    Prefs::setString(key, text);
+    Prefs::setString("digits", "007");
+    Prefs::setFloat("volume", 0.1f);
+    ASSERT_TRUE(prefs->commit());
+    Prefs::setString("late", "seen at once");
+    EXPECT_TRUE(Prefs::has("late"));
+
+    reopen();
+    EXPECT_EQ(Prefs::getString(key), text);
+    EXPECT_EQ(Prefs::getString("digits"), "007");
+    EXPECT_EQ(Prefs::getFloat("volume"), 0.1f);
+    EXPECT_EQ(Prefs::getFloat("digits", 1), 1);
+    EXPECT_FALSE(Prefs::has("late"));
+}
+
+TEST_F(Store, RefusesASecondCopyAndAFolderItCannotMake) {
+    EXPECT_FALSE(Prefs::open(folder.path(), error));
+    EXPECT_THAT(error, HasSubstr("already running"));
+    EXPECT_FALSE(Prefs::open(file + "/below", error));
+    EXPECT_THAT(error, HasSubstr("cannot make the data folder"));
+
+    Prefs::setString("first", "goes on");
+    EXPECT_TRUE(prefs->commit());
+    reopen();
+    EXPECT_EQ(Prefs::getString("first"), "goes on");
+}
+
+TEST_F(Store, SetsAsideEveryFileThatIsNoSoundDatabase) {
+    Prefs::setString("long", std::string(50000, 'x'));
+    prefs->commit();
+    const std::string cutShort = readFile(file)->substr(0, 20000);
+
+    for (const auto& [content, keptAs] :
+         {std::pair<std::string, std::string>{"a letter to a friend, and no database", ".damaged"},
+          {cutShort, ".damaged-2"}}) {
+        prefs.reset();
+        writeFile(file, content);
+        reopen();
+        EXPECT_THAT(log.takeProblems(), ElementsAre(HasSubstr(file + keptAs)));
+        EXPECT_EQ(readFile(file + keptAs), content);
+        Prefs::setString("new", "store");
+        EXPECT_TRUE(prefs->commit());
+    }
+}
+
+TEST_F(Store, AFullDiskIsReportedOnceAndTriedAgain) {
+    Prefs::setString("money", "1");
+    prefs->commit();
+    const std::optional<std::string> good = readFile(file);
+
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    const rlim_t unlimited = limitFileSize(64 << 10);
+    Prefs::setString("money", "2");
+    Prefs::setString("rows", std::string(200000, 'x'));
+    int successes = 0;
+    for (int frame = 0; frame < 10; ++frame)
+        successes += prefs->commit();
+    limitFileSize(unlimited);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_EQ(successes, 0);
+    EXPECT_THAT(log.takeProblems(), ElementsAre(HasSubstr("cannot save")));
+    EXPECT_TRUE(readFile(file) == good);
+    EXPECT_TRUE(prefs->commit());
+    reopen();
+    EXPECT_EQ(Prefs::getString("money"), "2");
+    EXPECT_EQ(Prefs::getString("rows").size(), 200000);
+}
+
+TEST_F(Store, AProcessKilledInMidCommitLeavesAllOrNone) {
+    const auto writeAll = [&](char letter, std::size_t length) {
+        for (const char* key : {"a", "b", "c", "d"})
+            Prefs::setString(key, std::string(length, letter));
+        prefs->commit();
+    };
+    writeAll('o', 10000);
+
+    // The write that crosses the size limit brings the kill, so each round dies further into the same commit: in the
+    // journal, then among the database's own pages, until one gets through.
+    int kills = 0;
+    for (rlim_t limit = 4096; Prefs::getString("a").front() == 'o'; limit += 12288) {
+        prefs.reset();
+        const pid_t child = fork();
+        if (child == 0) {
+            reopen();
+            std::signal(SIGXFSZ, [](int) { raise(SIGKILL); });
+            limitFileSize(limit);
+            writeAll('n', 40000);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        const bool killed = WIFSIGNALED(status);
+        kills += killed;
+        reopen();
+        for (const char* key : {"a", "b", "c", "d"})
+            ASSERT_TRUE(Prefs::getString(key) == (killed ? std::string(10000, 'o') : std::string(40000, 'n'))) << limit;
+    }
+    EXPECT_GT(kills, 10);
+}
+
+} // namespace
+} // namespace scrapline
