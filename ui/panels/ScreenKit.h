@@ -22,6 +22,8 @@ MapRoot& factoryMap();
 
 /// Dispatches a key on the event hub without a payload.
 void announce(std::string_view key);
+/// Dispatches a key with an amount of money just gained.
+void announceGain(std::string_view key, const BigInt& amount);
 /// Runs `action` on the game's scheduler, unless `owner` is gone by then.
 void runLater(Owner owner, float seconds, std::function<void()> action, std::string_view key = {});
 void cancelLater(std::string_view key);

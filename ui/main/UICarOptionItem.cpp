@@ -1,0 +1,119 @@
+#include "ui/main/UICarOptionItem.h"
+
+#include "data/GameDataUtils.h"
+#include "engine/animation/Animation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "simulation/MapRoot.h"
+#include "ui/main/MainScreenKit.h"
+#include "ui/panels/ScreenKit.h"
+
+#include <algorithm>
+
+namespace scrapline {
+
+namespace {
+
+/// A car is sold as nine small pieces.
+constexpr int piecesPerCar = 9;
+constexpr int firstVehicleFirstStar = 10;
+constexpr int freeLevelPlacement = 102;
+constexpr float flashPeriod = 0.1f;
+constexpr std::string_view flashKey = "CarTimeCounter";
+
+std::array<int, 3> starLevels(int kind) {
+    std::array levels = GameDataUtils::_LevelPromis;
+    if (kind == 0)
+        levels[0] = firstVehicleFirstStar;
+    return levels;
+}
+
+const Sprite* pictureWithStars(const OptionData& item, int stars) {
+    return std::array{item._msprite, item._msprite_lv0, item._msprite_lv1, item._msprite_lv2}[stars];
+}
+
+} // namespace
+
+void UICarOptionItem::OnCreate() {
+    UIOptionItem::OnCreate();
+    _greenBtnIcon = packSprite("greenBtn");
+    _stars = {bind<Image>("Level/StartList/Start0"), bind<Image>("Level/StartList/Start1"),
+              bind<Image>("Level/StartList/Start2")};
+    _levelfillImg = bind<Image>("Bar/Fill");
+    flashAniamtion = animationsBelow(bind("ItemAnimation"));
+    _BarTran = bind("Bar");
+    _levelLvTex = bind<Text>("Level/Text");
+}
+
+void UICarOptionItem::UpdateContent(const OptionData& item) {
+    showTitle(item, GameDataUtils::_languageInfor.VehicleInfor);
+    _LebelScend->text(moneyText(item._mlebelPrice * piecesPerCar));
+    _levelLvTex->text("LV" + std::to_string(item._mPromotionLevel));
+    showProgress(item);
+    showPurchaseState(item);
+    ImageBtn->sprite(item.isLock ? _greenBtnIcon : buttonNormal);
+    if (item.isLock)
+        showUnlockLevel();
+    else
+        _LebelBtnText->text(moneyText(item._mlebelBtntext));
+}
+
+void UICarOptionItem::showProgress(const OptionData& item) {
+    const int level = item.isLock ? 0 : item._mPromotionLevel;
+    const auto levels = starLevels(indexID);
+    const int stars = static_cast<int>(std::ranges::upper_bound(levels, level) - levels.begin());
+    for (int star = 0; star < std::ssize(_stars); ++star)
+        setGrey(_stars[star], star >= stars);
+    showPicture(item.isLock ? ICON_Unlock : pictureWithStars(item, stars));
+
+    _BarTran->active(!item.isLock);
+    if (stars == std::ssize(levels)) {
+        _levelfillImg->fillAmount(1);
+    } else {
+        const int lastStar = stars > 0 ? levels[stars - 1] : 0;
+        _levelfillImg->fillAmount(static_cast<float>(level - lastStar) / static_cast<float>(levels[stars] - lastStar));
+    }
+}
+
+void UICarOptionItem::OnItemPointDown() {
+    cancelLater(flashKey);
+    // Before the purchase, which may leave the button unusable.
+    if (_btn->interactable()) {
+        isup = false;
+        CarTimeCounter();
+    }
+    UIOptionItem::OnItemPointDown();
+}
+
+void UICarOptionItem::CarTimeCounter() {
+    if (isup || !_btn->interactable())
+        return;
+    playFirstIdle(flashAniamtion);
+    runLater(this, flashPeriod, std::bind_front(&UICarOptionItem::CarTimeCounter, this), flashKey);
+}
+
+void UICarOptionItem::UpgradesEvent() {
+    const int levelBefore = _CurrentItem._mPromotionLevel;
+    // The purchase refreshes the list, and with it `_CurrentItem`.
+    UIOptionItem::UpgradesEvent();
+    if (_CurrentItem._mPromotionLevel == levelBefore)
+        return;
+    const auto levels = starLevels(indexID);
+    for (int star = 0; star < std::ssize(levels); ++star)
+        if (levels[star] == _CurrentItem._mPromotionLevel)
+            factoryMap().PlayUpgradeAnimation(pictureWithStars(_CurrentItem, star + 1), star);
+}
+
+void UICarOptionItem::FreeUpgrades() {
+    UIOptionItem::FreeUpgrades();
+    if (!videoReady())
+        return;
+    const auto grantLevel = [this] {
+        factoryMap().BuyOrUpgrateItemBall(indexID, true);
+        factoryMap().CurrentFreeCarIndex = -1;
+    };
+    showRewardedVideo(this, freeLevelPlacement, grantLevel, "UpgradeCar");
+}
+
+} // namespace scrapline

@@ -1,0 +1,131 @@
+#include "ui/panels/ScreenKit.h"
+
+#include "data/GameDataUtils.h"
+#include "engine/platform/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "framework/CEventMonitor.h"
+#include "framework/MSoundManager.h"
+#include "presentation/ImageGrey.h"
+#include "services/SDKSupervisorDemo.h"
+#include "simulation/GameController.h"
+#include "simulation/MapRoot.h"
+
+namespace scrapline {
+
+using Hub = CEventMonitor<CEventObj>;
+
+GameController& gameController() {
+    return *GameController::_instance;
+}
+
+MapRoot& factoryMap() {
+    return *gameController()._mapRoot;
+}
+
+void announce(std::string_view key) {
+    Hub::DisPatchEvent(key);
+}
+
+void announceGain(std::string_view key, const BigInt& amount) {
+    CEventObj gain;
+    gain._Money = amount;
+    Hub::DisPatchEvent(key, gain);
+}
+
+void runLater(Owner owner, float seconds, std::function<void()> action, std::string_view key) {
+    gameController().mLogicScheduler.Schedule(std::move(owner), std::move(action), seconds, key);
+}
+
+void cancelLater(std::string_view key) {
+    gameController().mLogicScheduler.UnSchedule(key);
+}
+
+void playButtonSound() {
+    MSoundManager::PlaySound("Btn", 1);
+}
+
+std::string localized(std::string_view key) {
+    return GameDataUtils::GetUnitLanguageStr(key);
+}
+
+std::string moneyText(const BigInt& amount, int decimals) {
+    return GameDataUtils::getUnitOnePointString(amount, decimals);
+}
+
+void setGrey(Renderer* widget, bool grey) {
+    if (grey)
+        ImageGrey::OnRendererGrey(widget);
+    else
+        widget->material(nullptr);
+}
+
+void setUsable(Button* button, bool usable) {
+    button->interactable(usable);
+    for (Graphic* graphic : button->object()->getInChildren<Graphic>(true))
+        setGrey(graphic, !usable);
+}
+
+void onPointerDown(SceneObject* widget, std::function<void()> action) {
+    GameController::AddEventTrigger(widget, PointerEventType::Down,
+                                    [action = std::move(action)](const PointerEvent&) { action(); });
+}
+
+bool isLeftHanded() {
+    return Prefs::getString("handName") == "left";
+}
+
+void changeDiamonds(float amount) {
+    GameDataUtils::_currentDiamond(GameDataUtils::_currentDiamond() + amount);
+    announce("UpGentext");
+}
+
+void grantDiamonds(float amount) {
+    changeDiamonds(amount);
+    flyDiamonds();
+}
+
+void creditMoney(const BigInt& amount, bool asExperience) {
+    GameDataUtils::_currentMoney += amount;
+    GameDataUtils::addLifeTimeCash(amount);
+    if (asExperience)
+        GameController::AddCurrentExpUnit(amount, false);
+}
+
+void grantMoney(const BigInt& amount, bool asExperience) {
+    creditMoney(amount, asExperience);
+    announceGain("UpdateTextMoney", amount);
+    flyCoins();
+}
+
+void flyCoins() {
+    Hub::DisPatchEvent("ShowCoinAnimation", CEventObj());
+}
+
+void flyDiamonds() {
+    CEventObj flight;
+    flight.GatherTypeAnim = 1;
+    Hub::DisPatchEvent("ShowCoinAnimation", flight);
+}
+
+bool videoReady() {
+    return SDKSupervisorDemo::_ins->HasVideoADS();
+}
+
+void showRewardedVideo(Owner owner, int placement, std::function<void()> reward, std::string_view logName) {
+    Json shown;
+    if (!logName.empty()) {
+        SDKSupervisorDemo::log2TTFixedADS("gt_ad_button_click", logName, false);
+        shown = SDKSupervisorDemo::log2TTFixedADS("gt_ad_show", logName, true);
+    }
+    auto watched = [owner = std::move(owner), reward = std::move(reward), name = std::string(logName)] {
+        if (owner.expired())
+            return;
+        reward();
+        if (!name.empty())
+            SDKSupervisorDemo::log2TTFixedADS("gt_ad_show_end", name, false);
+    };
+    SDKSupervisorDemo::_ins->ShowADS(AdType::RewardedVideo, placement, std::move(watched), shown);
+}
+
+} // namespace scrapline

@@ -1,0 +1,221 @@
+#include "ui/panels/UIGather.h"
+
+#include "data/DBManager.h"
+#include "data/GameDataUtils.h"
+#include "engine/animation/Animation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/PanelManager.h"
+#include "services/SDKSupervisorDemo.h"
+#include "simulation/GameController.h"
+#include "ui/panels/ScreenKit.h"
+
+#include <fmt/core.h>
+
+#include <charconv>
+
+namespace scrapline {
+
+namespace {
+
+constexpr int videoMultiple = 5;
+constexpr int collectVideoPlacement = 6, offlineVideoPlacement = 7, interstitialPlacement = 3;
+constexpr float plainButtonDelay = 2, countUpTime = 1.5f, videoPollTime = 0.1f;
+/// With more vehicle kinds than this, analytics no longer counts the player as new.
+constexpr int newPlayerVehicles = 2;
+constexpr std::string_view delayKey = "DelayCanCloseOffLinePanel", pollKey = "loopCheckAdsShowState";
+
+void acknowledgePress(Button* button) {
+    playButtonSound();
+    button->bind<Animation>()->play();
+}
+
+void offerCheckIn() {
+    if (GameDataUtils::DailyCheckInIndex != GameDataUtils::DailyCheckDay)
+        gameController().OpenDailyCheckInPanel();
+}
+
+} // namespace
+
+void UIGather::OnCreate() {
+    _mGather = bind<Button>("Panel_Gather/Button_Gather");
+    _mGatherDouble = bind<Button>("Panel_Gather/Button_Double");
+    _mGatherFastOnly = bind<Button>("Panel_Gather/Button_GatherFastOnly");
+    _mtopLabel = bind<Text>("Panel_Gather/Text");
+    _mGlodLabel = bind<Text>("Panel_Gather/Money");
+    animations = bind<Animation>();
+
+    _mGather->onClick.add(this, [this] { OnGather(); });
+    _mGatherDouble->onClick.add(this, [this] { OnDoubleGather(); });
+    _mGatherFastOnly->onClick.add(this, [this] { OnGatherFastOnly(); });
+    setUsable(_mGatherDouble, false);
+}
+
+void UIGather::OnFrame() {
+    // It was filled with nothing, or was emptied while another panel lay over it.
+    if (_money.sign() == 0)
+        closeIfOnTop();
+}
+
+void UIGather::OnApplicationQuit() {
+    if (_money.sign() == 0)
+        return;
+    credit();
+    // The game controller may have had its quit notice, and saved, already.
+    SDKSupervisorDemo::_ins->_dBManager->SaveData();
+}
+
+void UIGather::OnEnter() {
+    BaseView::OnEnter();
+    animations->play("UIGatherOpen");
+    delayClose = true;
+    setGrey(_mGather->image(), true);
+    cancelLater(delayKey);
+    const auto allowPlainButton = [this] {
+        delayClose = false;
+        setGrey(_mGather->image(), false);
+    };
+    runLater(this, plainButtonDelay, allowPlainButton, delayKey);
+}
+
+void UIGather::OnExit() {
+    playButtonSound();
+    animations->play("UIGatherClose");
+}
+
+void UIGather::OnShow(const BigInt& money, bool isCollect) {
+    fill(isCollect ? Mode::Collect : Mode::Offline, money);
+    if (!isCollect)
+        SDKSupervisorDemo::GADesignEvent("OffLine_Appear");
+    else if (!GameDataUtils::IsinGuidance)
+        SDKSupervisorDemo::GADesignEvent("PlayerLvUp_Appear");
+
+    const std::string caption = localized("Gather");
+    _mGather->bind<Text>("com/Text")->text(caption);
+    _mGatherDouble->bind<Text>("com/Text")->text(fmt::format("{} X{}", caption, videoMultiple));
+    GatherNumAnimation(_money, 0);
+    setUsable(_mGatherDouble, false);
+    loopCheckAdsShowState();
+}
+
+void UIGather::OnShowFastCash(const BigInt& money) {
+    fill(Mode::FastCash, money);
+    _mGlodLabel->text(moneyText(_money));
+    _mGatherFastOnly->bind<Text>("com/Text")->text(localized("Done!"));
+}
+
+void UIGather::fill(Mode mode, BigInt money) {
+    if (_money.sign() != 0) {
+        credit();
+        flyCoins();
+    }
+    _mode = mode;
+    _money = std::move(money);
+    _countUp.kill();
+    cancelLater(pollKey);
+
+    const bool isFastCash = mode == Mode::FastCash;
+    _mGather->object()->active(!isFastCash);
+    _mGatherDouble->object()->active(!isFastCash);
+    _mGatherFastOnly->object()->active(isFastCash);
+    bind("Panel_Gather/ButtonBG/Image")->active(!isFastCash);
+    bind("Panel_Gather/ButtonBG/Image (1)")->active(!isFastCash);
+    bind("Panel_Gather/ButtonBG/Image (2)")->active(isFastCash);
+    bind("Panel_Gather/Away")->active(mode == Mode::Offline);
+    _mtopLabel->text(localized(mode == Mode::Offline ? "UIGather_1" : "UIGather_0"));
+}
+
+void UIGather::OnGather() {
+    if (delayClose || _money.sign() == 0)
+        return;
+    acknowledgePress(_mGather);
+    const bool isCollect = _mode == Mode::Collect;
+    if (!isCollect || !GameDataUtils::IsinGuidance)
+        SDKSupervisorDemo::GADesignEvent(isCollect ? "PlayerLvUp_x1Click" : "OffLine_x1Click");
+    if (CaculateUnluck() > newPlayerVehicles)
+        SDKSupervisorDemo::GADesignEvent(isCollect ? "Gather_notNewPlayer_x1Click" : "OffLine_notNewPlayer_x1Click");
+    Gather(false);
+    offerCheckIn();
+}
+
+void UIGather::OnDoubleGather() {
+    if (_money.sign() == 0)
+        return;
+    acknowledgePress(_mGatherDouble);
+    const bool isCollect = _mode == Mode::Collect;
+    SDKSupervisorDemo::GADesignEvent(isCollect ? "PlayerLvUp_x2Click" : "OffLine_x2Click");
+    showRewardedVideo(
+        this, isCollect ? collectVideoPlacement : offlineVideoPlacement, [this] { onVideoWatched(); },
+        isCollect ? "" : "OfflineX5");
+}
+
+void UIGather::onVideoWatched() {
+    if (_money.sign() == 0)
+        return;
+    _money *= videoMultiple;
+    Gather(true);
+    SDKSupervisorDemo::GADesignEvent(_mode == Mode::Collect ? "PlayerLvUp_Ads" : "OffLine_x2Click_Ads", {"2"});
+    offerCheckIn();
+}
+
+void UIGather::OnGatherFastOnly() {
+    if (_money.sign() == 0)
+        return;
+    acknowledgePress(_mGatherFastOnly);
+    Gather(false);
+    offerCheckIn();
+}
+
+void UIGather::credit() {
+    const BigInt amount = std::exchange(_money, 0);
+    const bool isCollect = _mode == Mode::Collect;
+    creditMoney(amount, !isCollect);
+    announceGain(isCollect ? "GatherMoney" : "UpdateTextMoney", amount);
+}
+
+void UIGather::Gather(bool isHasShowADS) {
+    credit();
+    if (_mode == Mode::Offline && !isHasShowADS)
+        SDKSupervisorDemo::_ins->ShowADS(AdType::Interstitial, interstitialPlacement,
+                                         [] { SDKSupervisorDemo::GADesignEvent("OffLine_x1Click_Ads", {"1"}); });
+    ResetUI();
+}
+
+void UIGather::ResetUI() {
+    flyCoins();
+    closeIfOnTop();
+}
+
+void UIGather::closeIfOnTop() {
+    cancelLater(pollKey);
+    const auto* top = WindowSwitch::instance->CurPanel();
+    if (top && top->name == object()->name())
+        PanelManager::instance()->CloseCurrentPanel();
+}
+
+void UIGather::GatherNumAnimation(const BigInt& money, float beginNum) {
+    const std::string moneyNum = moneyText(money);
+    float endNum = 0;
+    const char* digitsEnd =
+        std::from_chars(moneyNum.data(), moneyNum.data() + moneyNum.size(), endNum, std::chars_format::fixed).ptr;
+    const auto show = [this, endUnit = std::string(digitsEnd)](float number) {
+        _mGlodLabel->text(fmt::format("${:.1f}{}", number, endUnit));
+    };
+    show(beginNum);
+    _countUp = Tween::between(this, beginNum, endNum, countUpTime, show);
+}
+
+void UIGather::loopCheckAdsShowState() {
+    if (videoReady())
+        setUsable(_mGatherDouble, true);
+    else
+        runLater(
+            this, videoPollTime, [this] { loopCheckAdsShowState(); }, pollKey);
+}
+
+int UIGather::CaculateUnluck() {
+    return SDKSupervisorDemo::CaculateUnluck();
+}
+
+} // namespace scrapline
