@@ -4,10 +4,13 @@
 #include "services/EUAgreement.h"
 #include "services/SDKSupervisorDemo.h"
 #include "simulation/GameController.h"
+#include "ui/main/UIMainFactory.h"
+#include "ui/panels/CircleGuidanceController.h"
 #include "ui/panels/UIAdsSure.h"
 #include "ui/panels/UIDashboard.h"
 #include "ui/panels/UIFreeLevelUpPanel.h"
 #include "ui/panels/UIGameGift.h"
+#include "ui/panels/UIGather.h"
 #include "ui/panels/UIGuidedScore.h"
 #include "ui/panels/UILevelUpgrade.h"
 #include "ui/panels/UILuck.h"
@@ -26,6 +29,20 @@ Panel* openOnTop(PanelManager* panels, std::string_view name, std::string_view p
 }
 
 } // namespace
+
+void GameController::OpenUIMainFactory() {
+    pm->OpenPanel<UIMainFactory>("UIMainFactory", "Prefabs/UI/UIMainFactory", OpenPanelType::Open_Mul);
+}
+
+void GameController::OpenUIGather(const BigInt& money, bool isCollect) {
+    if (auto* panel = openOnTop<UIGather>(pm, "UIGather", "Prefabs/UI/UI_Gather"))
+        panel->OnShow(money, isCollect);
+}
+
+void GameController::OpenUIGather(const BigInt& money) {
+    if (auto* panel = openOnTop<UIGather>(pm, "UIGather", "Prefabs/UI/UI_Gather"))
+        panel->OnShowFastCash(money);
+}
 
 void GameController::OpenUILuck(const RandomContentText& tex) {
     if (auto* panel = openOnTop<UILuck>(pm, "UILuck", "Prefabs/UI/UI_Luck"))
@@ -55,6 +72,15 @@ void GameController::OpenEUAgreement() {
 void GameController::OpenUITruckPanel() {
     if (auto* panel = openOnTop<UITruckPanel>(pm, "UITruckPanel", "Prefabs/UI/UITruckPanel"))
         panel->OnShow();
+}
+
+CircleGuidanceController* GameController::OpenGuidanceUICtrl(Image* target) {
+    auto* mask = openOnTop<CircleGuidanceController>(pm, "UIGuidanceMask", "Prefabs/UI/UIGuidanceMask");
+    if (mask) {
+        mask->hasClick = nullptr;
+        mask->InitTargetSize(target);
+    }
+    return mask;
 }
 
 void GameController::OpenUIGuidedScoreOnly() {

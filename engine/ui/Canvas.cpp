@@ -44,18 +44,19 @@ private:
     Vec2 _position{0};
 };
 
-void drawBranch(SceneObject& object, Painter& painter);
+/// Branches that ask to be on top are left out and added to `onTop`, if that is given.
+void drawBranch(SceneObject& object, Painter& painter, std::vector<SceneObject*>* onTop);
 
 /// Scrolled content moves in whole pixels, or each widget on it would jump to the next pixel at a moment of its own.
-void drawOnWholePixels(SceneObject& object, Painter& painter) {
+void drawOnWholePixels(SceneObject& object, Painter& painter, std::vector<SceneObject*>* onTop) {
     const Vec2 outerNudge = painter.nudge();
     const Vec2 pixel = painter.worldToPixels().point(object.worldMatrix().origin);
     painter.nudge(outerNudge + PixelGrid::nearest(pixel) - pixel);
-    drawBranch(object, painter);
+    drawBranch(object, painter, onTop);
     painter.nudge(outerNudge);
 }
 
-void drawBranch(SceneObject& object, Painter& painter) {
+void drawBranch(SceneObject& object, Painter& painter, std::vector<SceneObject*>* onTop) {
     const PressedLook look(object);
     const Rect outerClip = painter.clip();
     const float outerOpacity = painter.opacity();
@@ -64,10 +65,15 @@ void drawBranch(SceneObject& object, Painter& painter) {
     for (const auto& component : object.components()) {
         if (!component->running())
             continue;
-        if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get()))
+        if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get())) {
+            if (group->drawnOnTop && onTop) {
+                onTop->push_back(&object);
+                return;
+            }
             opacity *= clamp01(group->alpha);
-        else if (dynamic_cast<const RectMask*>(component.get()))
+        } else if (dynamic_cast<const RectMask*>(component.get())) {
             clip = clip.intersection(object.worldMatrix().bounds(object.rect()));
+        }
     }
     if (opacity <= 0 || clip.width <= 0 || clip.height <= 0)
         return;
@@ -82,7 +88,7 @@ void drawBranch(SceneObject& object, Painter& painter) {
                 renderer->draw(painter);
     for (const auto& child : object.children())
         if (child->active())
-            (clips ? drawOnWholePixels : drawBranch)(*child, painter);
+            (clips ? drawOnWholePixels : drawBranch)(*child, painter, onTop);
     painter.opacity(outerOpacity);
     if (clips)
         painter.clip(outerClip);
@@ -103,7 +109,10 @@ void Canvas::OnCreate() {
 
 void Canvas::draw(Painter& painter) {
     fit();
-    drawBranch(*object(), painter);
+    std::vector<SceneObject*> onTop;
+    drawBranch(*object(), painter, &onTop);
+    for (SceneObject* branch : onTop)
+        drawBranch(*branch, painter, nullptr);
 }
 
 Camera* Canvas::camera() const {
@@ -147,6 +156,7 @@ void CanvasGroup::describe(Description& description) {
     description.field("alpha", alpha);
     description.field("interactable", interactable);
     description.field("blocksRaycasts", blocksRaycasts);
+    description.field("drawnOnTop", drawnOnTop);
 }
 
 } // namespace scrapline

@@ -34,7 +34,8 @@ private:
 };
 
 /// Fades everything below it and can let presses through it or swallow them.
-/// Stored: "alpha", "interactable" (false: presses on what is below end there unanswered), "blocksRaycasts".
+/// Stored: "alpha", "interactable" (false: presses on what is below end there unanswered), "blocksRaycasts",
+/// "drawnOnTop" (after the rest of the canvas, neither faded nor cut by what is above it; presses go as before).
 class CanvasGroup : public Component {
 public:
     void describe(Description& description) override;
@@ -42,6 +43,7 @@ public:
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
+    bool drawnOnTop = false;
 };
 
 /// Cuts drawing and presses below it to its object's rectangle.

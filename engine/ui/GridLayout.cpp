@@ -12,6 +12,7 @@ void GridLayout::describe(Description& description) {
     description.field("cellSize", _cellSize);
     description.field("spacing", _spacing);
     description.field("columns", _columns);
+    description.field("fromBottom", _fromBottom);
 }
 
 void GridLayout::OnCreate() {
@@ -24,7 +25,7 @@ void GridLayout::update() {
     const Vec2 step = _cellSize + _spacing;
     const int fitting = static_cast<int>((object()->rect().width + _spacing.x) / std::max(step.x, 1.0f));
     const int columns = _columns > 0 ? _columns : std::max(fitting, 1);
-    const Vec2 topCenter{0.5f, 1};
+    const Vec2 start{0.5f, _fromBottom ? 0 : 1};
 
     int index = 0;
     for (const auto& child : children) {
@@ -32,14 +33,14 @@ void GridLayout::update() {
             continue;
         const int row = index / columns, column = index % columns;
         const float rowWidth = std::min(columns, count - row * columns) * step.x - _spacing.x;
-        const Vec2 lowerLeft{column * step.x - rowWidth / 2, -row * step.y - _cellSize.y};
+        const Vec2 lowerLeft{column * step.x - rowWidth / 2, _fromBottom ? row * step.y : -row * step.y - _cellSize.y};
         const Vec2 position = lowerLeft + _cellSize * child->pivot();
         ++index;
-        if (child->anchoredPosition() == position && child->sizeDelta() == _cellSize &&
-            child->anchorMin() == topCenter && child->anchorMax() == topCenter)
+        if (child->anchoredPosition() == position && child->sizeDelta() == _cellSize && child->anchorMin() == start &&
+            child->anchorMax() == start)
             continue;
-        child->anchorMin(topCenter);
-        child->anchorMax(topCenter);
+        child->anchorMin(start);
+        child->anchorMax(start);
         child->sizeDelta(_cellSize);
         child->anchoredPosition(position);
     }

@@ -7,7 +7,8 @@
 namespace scrapline {
 
 CustonScrollCtrl::CustonScrollCtrl()
-    : OptionScrollCtrl("Prefabs/UI/UIMainFactorySon/Vehicle/ItemCell", "UpdataBallScrollItem", GameDataUtils::_ballOptionData) {}
+    : OptionScrollCtrl("Prefabs/UI/UIMainFactorySon/Vehicle/ItemCell", "UpdataBallScrollItem",
+                       GameDataUtils::_ballOptionData) {}
 
 void CustonScrollCtrl::fillRows() {
     for (std::size_t index = 0; index < _rows.size(); ++index) {

@@ -1,6 +1,5 @@
 #include "ui/main/MainScreenKit.h"
 
-#include "data/GameDataUtils.h"
 #include "engine/animation/Animation.h"
 #include "framework/VexaTextureManage.h"
 
@@ -16,10 +15,6 @@ const Sprite* packSprite(std::string_view name, TexturePackPath pack) {
 
 std::string numberText(float number) {
     return fmt::format("{:.7g}", number);
-}
-
-std::string levelText() {
-    return std::to_string(GameDataUtils::_currentLevel());
 }
 
 std::vector<Ref<Animation>> animationsBelow(SceneObject* root) {

@@ -17,8 +17,6 @@ struct Sprite;
 const Sprite* packSprite(std::string_view name, TexturePackPath pack = TexturePackPath::UIMain);
 /// At most seven significant digits: "15", "2.5".
 std::string numberText(float number);
-/// The player's level, as the event log takes it.
-std::string levelText();
 /// The clip players of an object and of all below it.
 std::vector<Ref<Animation>> animationsBelow(SceneObject* root);
 /// Starts the first of them that is idle, so that quick presses run their effects side by side.

@@ -5,10 +5,12 @@
 namespace scrapline {
 
 PatrsCustonScrollCtrl::PatrsCustonScrollCtrl()
-    : OptionScrollCtrl("Prefabs/UI/UIMainFactorySon/Upgrades/PartItemCel", "UpdataPatrsScrollItem", GameDataUtils::_PartsOptionData) {}
+    : OptionScrollCtrl("Prefabs/UI/UIMainFactorySon/Upgrades/PartItemCel", "UpdataPatrsScrollItem",
+                       GameDataUtils::_PartsOptionData) {}
 
 void PatrsCustonScrollCtrl::fillRows() {
-    static constexpr std::string_view pictures[] = {"ICON_Recycle", "ICON_Press", "ICON_Press", "ICON_Crush", "ICON_Crush", "ICON_Crush", "ICON_Gravity"};
+    static constexpr std::string_view pictures[] = {"ICON_Recycle", "ICON_Press", "ICON_Press",  "ICON_Crush",
+                                                    "ICON_Crush",   "ICON_Crush", "ICON_Gravity"};
     setPictures(pictures);
 }
 

@@ -5,7 +5,8 @@
 namespace scrapline {
 
 SettingsCustonScrollCtrl::SettingsCustonScrollCtrl()
-    : OptionScrollCtrl("Prefabs/UI/UIMainFactorySon/Settings/SettingsItemCell", "SettingsCustonScrollCtrl", GameDataUtils::_SettingsOptionData) {}
+    : OptionScrollCtrl("Prefabs/UI/UIMainFactorySon/Settings/SettingsItemCell", "SettingsCustonScrollCtrl",
+                       GameDataUtils::_SettingsOptionData) {}
 
 void SettingsCustonScrollCtrl::fillRows() {
     static constexpr std::string_view pictures[] = {"ICON_Private"};

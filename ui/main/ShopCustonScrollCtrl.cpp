@@ -5,7 +5,8 @@
 namespace scrapline {
 
 ShopCustonScrollCtrl::ShopCustonScrollCtrl()
-    : OptionScrollCtrl("Prefabs/UI/UIMainFactorySon/Shop/ShopItemCell", "ShopCustonScrollCtrl", GameDataUtils::_ShopOptionData) {}
+    : OptionScrollCtrl("Prefabs/UI/UIMainFactorySon/Shop/ShopItemCell", "ShopCustonScrollCtrl",
+                       GameDataUtils::_ShopOptionData) {}
 
 void ShopCustonScrollCtrl::fillRows() {
     static constexpr std::string_view pictures[] = {"ICON_GemWarp_new"};

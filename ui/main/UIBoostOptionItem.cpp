@@ -8,6 +8,7 @@
 #include "simulation/MapRoot.h"
 #include "ui/main/MainScreenKit.h"
 #include "ui/panels/ScreenKit.h"
+#include "ui/panels/UsageLog.h"
 
 #include <fmt/core.h>
 
@@ -47,12 +48,6 @@ constexpr int cashBoostPlacement = 10;
 /// A price stands to the right of its diamond; any other label has the middle of the button to itself.
 constexpr float diamondMarkX = -55, priceX = 32;
 constexpr std::string_view refreshKey = "UpdataBootScrollItem";
-
-void logDiamonds(std::string_view event, std::string_view type, std::string_view method, float amount) {
-    SDKSupervisorDemo::log2TT(event, {"lev", "coin_type", "method", "coin_num", "coin_left"},
-                              {levelText(), type, method, fmt::format("{:.0f}", amount),
-                               fmt::format("{:.0f}", GameDataUtils::_currentDiamond())});
-}
 
 } // namespace
 
@@ -130,7 +125,7 @@ void UIBoostOptionItem::buy(const DiamondOffer& offer) {
     const std::string& label = _CurrentItem._mButtonText;
     std::from_chars(label.data(), label.data() + label.size(), price);
     changeDiamonds(static_cast<float>(-price));
-    logDiamonds("gt_cost_coins", "gem", offer.logName, static_cast<float>(price));
+    logDiamondsSpent(offer.logName, static_cast<float>(price));
     if (offer.days == 0) {
         factoryMap().AddDefineBuff(offer.kind);
         return;
@@ -148,7 +143,7 @@ void UIBoostOptionItem::watchForDiamonds() {
         factoryMap().LoopFreeDiamondCD();
         announce(refreshKey);
         SDKSupervisorDemo::GADesignEvent("Shop_FreeGem_Ads", {"2"});
-        logDiamonds("gt_get_coins", "boost", "boost", diamondsBefore);
+        logDiamondsGained("boost", diamondsBefore, "boost");
         ShowDiamondAnimation();
     };
     showRewardedVideo(this, freeDiamondsPlacement, grant, "Gem");

@@ -26,12 +26,9 @@ constexpr float buyStatePeriod = 1, advertCheckPeriod = 2;
 
 /// Child paths and their text keys.
 constexpr std::pair<std::string_view, std::string_view> captions[] = {
-    {"QuckClickBtn/ClickBtn/Text", "SpeedButton"},
-    {"UITop/TopPanle/Button_Collect/Text_Collet", "Gather"},
-    {"UITop/UILevelUp/LevelUpbtn/Text_Collet", "LEVEL UP"},
-    {"UITop/UILevelUp/ADSLevelUpBtn/Text_Collet", "FREE"},
-    {"ChainGrid/Grid/Dashboard/Window1/Text", "PRICE"},
-    {"ChainGrid/Grid/MissionButton/Image/MissionText", "Quest"},
+    {"QuckClickBtn/ClickBtn/Text", "SpeedButton"},          {"UITop/TopPanle/Button_Collect/Text_Collet", "Gather"},
+    {"UITop/UILevelUp/LevelUpbtn/Text_Collet", "LEVEL UP"}, {"UITop/UILevelUp/ADSLevelUpBtn/Text_Collet", "FREE"},
+    {"ChainGrid/Grid/Dashboard/Window1/Text", "PRICE"},     {"ChainGrid/Grid/MissionButton/Image/MissionText", "Quest"},
 };
 
 void fitCameraToTablet() {

@@ -3,9 +3,9 @@
 #include "engine/ui/Image.h"
 #include "services/SDKSupervisorDemo.h"
 #include "simulation/GameController.h"
-#include "ui/main/MainScreenKit.h"
 #include "ui/main/UIMainFactory.h"
 #include "ui/panels/ScreenKit.h"
+#include "ui/panels/UsageLog.h"
 
 #include <fmt/core.h>
 
@@ -113,9 +113,7 @@ void UIMainFactory::OnAppearSpBUffBtn() {
     playButtonSound();
     hideBubble();
     SDKSupervisorDemo::GADesignEvent(analyticsKey(randomIndex, "Click"));
-    if (std::exchange(GameDataUtils::FirstUseBuff, false))
-        SDKSupervisorDemo::log2TT("gt_module_conversion", {"lev", "module_id", "module_name"},
-                                  {levelText(), "3", "ActivateBuff"});
+    logFirstUse(GameDataUtils::FirstUseBuff, "3", "ActivateBuff");
 
     const auto handOver = [text = randomEventSPText, icon = randomEventSPBuffImage->sprite()] {
         gameController().OpenUIRandomEventSP(text, icon);

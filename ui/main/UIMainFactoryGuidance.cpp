@@ -9,10 +9,10 @@
 #include "simulation/GameController.h"
 #include "simulation/MapRoot.h"
 #include "ui/main/CustonScrollCtrl.h"
-#include "ui/main/MainScreenKit.h"
 #include "ui/main/UIMainFactory.h"
 #include "ui/panels/CircleGuidanceController.h"
 #include "ui/panels/ScreenKit.h"
+#include "ui/panels/UsageLog.h"
 
 namespace scrapline {
 
@@ -27,12 +27,8 @@ constexpr int guidedSpeedTaps = 10;
 constexpr Vec3 outOfSight{-20, -20, -20};
 constexpr std::string_view levelUpCheckKey = "LoopCheckLevelUpGUIDance";
 
-void logMilestone(std::string_view id, std::string_view name) {
-    SDKSupervisorDemo::log2TT("gt_module_conversion", {"lev", "module_id", "module_name"}, {levelText(), id, name});
-}
-
 void logStep(std::string_view id, std::string_view name) {
-    SDKSupervisorDemo::log2TT("gt_guide", {"lev", "guide_id", "guide_name"}, {levelText(), id, name});
+    SDKSupervisorDemo::log2TT("gt_guide", {"lev", "guide_id", "guide_name"}, {playerLevel(), id, name});
 }
 
 } // namespace

@@ -5,9 +5,9 @@
 #include "engine/ui/Text.h"
 #include "services/SDKSupervisorDemo.h"
 #include "simulation/MapRoot.h"
-#include "ui/main/MainScreenKit.h"
 #include "ui/main/UIMainFactory.h"
 #include "ui/panels/ScreenKit.h"
+#include "ui/panels/UsageLog.h"
 
 #include <algorithm>
 
@@ -48,7 +48,7 @@ void UIMainFactory::bindLevelBar() {
 }
 
 void UIMainFactory::showLevel() {
-    _collectLevel->text("LEVEL " + levelText());
+    _collectLevel->text("LEVEL " + playerLevel());
 }
 
 void UIMainFactory::refreshLevelBar() {
@@ -72,7 +72,7 @@ void UIMainFactory::OnlevelUpBtn() {
     playButtonSound();
     _LevelUpBtn->bind<Animation>()->play();
     SDKSupervisorDemo::log2TT("gt_levelup", {"lev", "aflev"},
-                              {levelText(), std::to_string(GameDataUtils::_currentLevel() + 1)});
+                              {playerLevel(), std::to_string(GameDataUtils::_currentLevel() + 1)});
     _mapRoot->OnlevelUpState(false);
     PlayLevelUpAnim();
     CheckLevelUpButtonActive();
@@ -80,7 +80,7 @@ void UIMainFactory::OnlevelUpBtn() {
     GameDataUtils::_achievementBuriedPoint._GatherIncome += 1;
     schedule(&UIMainFactory::JudgeADSLevelUpExp, fillImageTimeRate);
     if (GameDataUtils::_currentLevel() <= lastReportedLevel)
-        SDKSupervisorDemo::GADesignEvent_NoKey("Lv_Unlock_" + levelText());
+        SDKSupervisorDemo::GADesignEvent_NoKey("Lv_Unlock_" + playerLevel());
 }
 
 void UIMainFactory::PlayLevelUpAnim() {

@@ -203,7 +203,8 @@ void UIMainFactory::refreshDashboard() {
     dashWindow1->active(!runs);
     dashWindow2->active(runs);
     if (_dashboardStep.changes(boost.mlevel))
-        needleTransform->localRotation(needleAngleArrays[std::clamp<int>(boost.mlevel, 0, needleAngleArrays.size() - 1)]);
+        needleTransform->localRotation(
+            needleAngleArrays[std::clamp<int>(boost.mlevel, 0, needleAngleArrays.size() - 1)]);
     if (const std::string_view clip = runs ? "Needle" : "ui_Needle"; !needleAnim->isPlaying(clip))
         needleAnim->play(clip);
     if (!runs)

@@ -1,22 +1,32 @@
 #include "ui/panels/PanelComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "ui/panels/CircleGuidanceController.h"
+#include "ui/panels/GuidanceEventPenetrate.h"
+#include "ui/panels/LocalizedText.h"
 #include "ui/panels/TruckAwardItem.h"
 #include "ui/panels/UIAdsSure.h"
 #include "ui/panels/UIDashboard.h"
 #include "ui/panels/UIFreeLevelUpPanel.h"
 #include "ui/panels/UIGameGift.h"
+#include "ui/panels/UIGather.h"
 #include "ui/panels/UIGuidedScore.h"
 #include "ui/panels/UILevelUpgrade.h"
 #include "ui/panels/UILuck.h"
 #include "ui/panels/UIRandomEventSP.h"
 #include "ui/panels/UITruckPanel.h"
+#include "ui/panels/UI_BuffView.h"
 #include "ui/panels/UI_SettingPlane.h"
 #include "ui/panels/UI_SettingPlane_IOS.h"
 
 namespace scrapline {
 
 void registerPanelComponents(ComponentRegistry& registry) {
+    registry.add<CircleGuidanceController>("CircleGuidanceController");
+    registry.add<GuidanceEventPenetrate>("GuidanceEventPenetrate");
+    registry.add<LocalizedText>("LocalizedText");
+    registry.add<UIGather>("UIGather");
+    registry.add<UI_BuffView>("UI_BuffView");
     registry.add<TruckAwardItem>("TruckAwardItem");
     registry.add<UIAdsSure>("UIAdsSure");
     registry.add<UIDashboard>("UIDashboard");

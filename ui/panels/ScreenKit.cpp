@@ -1,5 +1,6 @@
 #include "ui/panels/ScreenKit.h"
 
+#include "data/EnumUtils.h"
 #include "data/GameDataUtils.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Button.h"
@@ -106,6 +107,24 @@ void flyDiamonds() {
     CEventObj flight;
     flight.GatherTypeAnim = 1;
     Hub::DisPatchEvent("ShowCoinAnimation", flight);
+}
+
+BigInt missionProgress(MissionType type) {
+    using Data = GameDataUtils;
+    switch (type) {
+    case MissionType::OnlineTime: return Data::TimeInApp;
+    case MissionType::ADSNum: return Data::WachADSNum;
+    case MissionType::UpgradeTime: return BigInt::truncate(Data::UpgradesCount);
+    case MissionType::TapSpeed: return BigInt::truncate(Data::TapSpeedUpCount);
+    case MissionType::TapCar: return BigInt::truncate(Data::TapCarCount);
+    case MissionType::Stars: return Data::_totalStarCount();
+    case MissionType::TruckCollect: return BigInt::truncate(Data::TruckCollectCount);
+    case MissionType::Crushed: return Data::CurshedNum;
+    case MissionType::LifeTimeCash: return Data::LifeTimeCash;
+    case MissionType::GemNum: return BigInt::truncate(Data::_currentDiamond());
+    case MissionType::SkipDays: return BigInt::truncate(Data::TotalSkipSecond);
+    }
+    return 0;
 }
 
 bool videoReady() {

@@ -16,6 +16,7 @@ class GameController;
 class MapRoot;
 class Renderer;
 class SceneObject;
+enum class MissionType;
 
 GameController& gameController();
 MapRoot& factoryMap();
@@ -56,6 +57,9 @@ void creditMoney(const BigInt& amount, bool asExperience = true);
 void grantMoney(const BigInt& amount, bool asExperience = true);
 void flyCoins();
 void flyDiamonds();
+
+/// The counter that missions of a kind are measured by, in the unit of their targets.
+BigInt missionProgress(MissionType type);
 
 // Adverts
 

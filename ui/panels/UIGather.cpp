@@ -2,7 +2,6 @@
 
 #include "data/DBManager.h"
 #include "data/GameDataUtils.h"
-#include "engine/animation/Animation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -28,7 +27,7 @@ constexpr std::string_view delayKey = "DelayCanCloseOffLinePanel", pollKey = "lo
 
 void acknowledgePress(Button* button) {
     playButtonSound();
-    button->bind<Animation>()->play();
+    playPressClip(button);
 }
 
 void offerCheckIn() {
@@ -39,16 +38,11 @@ void offerCheckIn() {
 } // namespace
 
 void UIGather::OnCreate() {
-    _mGather = bind<Button>("Panel_Gather/Button_Gather");
-    _mGatherDouble = bind<Button>("Panel_Gather/Button_Double");
-    _mGatherFastOnly = bind<Button>("Panel_Gather/Button_GatherFastOnly");
+    _mGather = bindButton(this, "Panel_Gather/Button_Gather", [this] { OnGather(); });
+    _mGatherDouble = bindButton(this, "Panel_Gather/Button_Double", [this] { OnDoubleGather(); });
+    _mGatherFastOnly = bindButton(this, "Panel_Gather/Button_GatherFastOnly", [this] { OnGatherFastOnly(); });
     _mtopLabel = bind<Text>("Panel_Gather/Text");
     _mGlodLabel = bind<Text>("Panel_Gather/Money");
-    animations = bind<Animation>();
-
-    _mGather->onClick.add(this, [this] { OnGather(); });
-    _mGatherDouble->onClick.add(this, [this] { OnDoubleGather(); });
-    _mGatherFastOnly->onClick.add(this, [this] { OnGatherFastOnly(); });
     setUsable(_mGatherDouble, false);
 }
 
@@ -67,8 +61,7 @@ void UIGather::OnApplicationQuit() {
 }
 
 void UIGather::OnEnter() {
-    BaseView::OnEnter();
-    animations->play("UIGatherOpen");
+    AnimatedPanel::OnEnter();
     delayClose = true;
     setGrey(_mGather->image(), true);
     cancelLater(delayKey);
@@ -81,7 +74,7 @@ void UIGather::OnEnter() {
 
 void UIGather::OnExit() {
     playButtonSound();
-    animations->play("UIGatherClose");
+    AnimatedPanel::OnExit();
 }
 
 void UIGather::OnShow(const BigInt& money, bool isCollect) {

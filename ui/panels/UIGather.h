@@ -2,18 +2,17 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/core/BigInt.h"
-#include "framework/BaseView.h"
+#include "ui/panels/AnimatedPanel.h"
 
 namespace scrapline {
 
-class Animation;
-class Button;
 class Text;
 
 /// Hands over a lump sum: the offline income, the collect button's pile or fast cash. It has no close button.
 /// An amount that still waits when the panel is filled again, or when the game quits, is credited once.
-class UIGather : public BaseView {
+class UIGather : public AnimatedPanel {
 public:
+    UIGather() : AnimatedPanel("UIGatherOpen", "UIGatherClose") {}
     void OnCreate() override;
     void OnFrame() override;
     void OnApplicationQuit() override;
@@ -46,7 +45,6 @@ private:
 
     Ref<Button> _mGather, _mGatherDouble, _mGatherFastOnly;
     Ref<Text> _mtopLabel, _mGlodLabel;
-    Ref<Animation> animations;
     Mode _mode = Mode::Offline;
     /// Still to be granted.
     BigInt _money;

@@ -10,30 +10,34 @@
 namespace scrapline {
 namespace {
 
-std::string playerLevel() {
-    return std::to_string(GameDataUtils::_currentLevel());
-}
-
-void logDiamonds(std::string_view event, std::string_view method, float count) {
+void logDiamonds(std::string_view event, std::string_view coinType, std::string_view method, float count) {
     SDKSupervisorDemo::log2TT(event, {"lev", "coin_type", "method", "coin_num", "coin_left"},
-                              {playerLevel(), "gem", method, fmt::format("{:.0f}", count),
+                              {playerLevel(), coinType, method, fmt::format("{:.0f}", count),
                                fmt::format("{:.0f}", GameDataUtils::_currentDiamond())});
 }
 
 } // namespace
 
-void logFirstUse(bool& stillAhead, std::string_view moduleId, std::string_view moduleName) {
-    if (std::exchange(stillAhead, false))
-        SDKSupervisorDemo::log2TT("gt_module_conversion", {"lev", "module_id", "module_name"},
-                                  {playerLevel(), moduleId, moduleName});
+std::string playerLevel() {
+    return std::to_string(GameDataUtils::_currentLevel());
 }
 
-void logDiamondsGained(std::string_view method, float count) {
-    logDiamonds("gt_get_coins", method, count);
+void logMilestone(std::string_view moduleId, std::string_view moduleName) {
+    SDKSupervisorDemo::log2TT("gt_module_conversion", {"lev", "module_id", "module_name"},
+                              {playerLevel(), moduleId, moduleName});
+}
+
+void logFirstUse(bool& stillAhead, std::string_view moduleId, std::string_view moduleName) {
+    if (std::exchange(stillAhead, false))
+        logMilestone(moduleId, moduleName);
+}
+
+void logDiamondsGained(std::string_view method, float count, std::string_view coinType) {
+    logDiamonds("gt_get_coins", coinType, method, count);
 }
 
 void logDiamondsSpent(std::string_view method, float count) {
-    logDiamonds("gt_cost_coins", method, count);
+    logDiamonds("gt_cost_coins", "gem", method, count);
 }
 
 } // namespace scrapline
