@@ -36,14 +36,14 @@ struct FontFile {
 };
 
 /// The family's bold face, or what the system offers in its place.
-FontFile findBold(const char* family) {
+FontFile findBold(FcConfig* installed, const char* family) {
     const Held<FcPattern> wanted(FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family, FC_WEIGHT, FcTypeInteger,
                                                 FC_WEIGHT_BOLD, static_cast<char*>(nullptr)),
                                  FcPatternDestroy);
-    FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+    FcConfigSubstitute(installed, wanted.get(), FcMatchPattern);
     FcDefaultSubstitute(wanted.get());
     FcResult result = FcResultNoMatch;
-    const Held<FcPattern> match(FcFontMatch(nullptr, wanted.get(), &result), FcPatternDestroy);
+    const Held<FcPattern> match(FcFontMatch(installed, wanted.get(), &result), FcPatternDestroy);
 
     FcChar8 *path = nullptr, *found = nullptr;
     if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &path) != FcResultMatch)
@@ -68,18 +68,20 @@ Fonts& Fonts::shared() {
     return fonts;
 }
 
-Fonts::Fonts() {
+Fonts::Fonts() : _installed(FcInitLoadConfigAndFonts()) {
     FT_Init_FreeType(&_library);
 }
 
 Fonts::~Fonts() {
     FT_Done_FreeType(_library);
+    if (_installed)
+        FcConfigDestroy(_installed);
 }
 
 FT_Face Fonts::open(Face face) {
     const auto slot = static_cast<std::size_t>(face);
     if (!std::exchange(_tried[slot], true)) {
-        const FontFile file = findBold(families[slot]);
+        const FontFile file = findBold(_installed, families[slot]);
         if (FT_New_Face(_library, file.path.c_str(), file.index, &_faces[slot]))
             Log::error(fmt::format("The font {} cannot be opened", families[slot]));
     }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+struct _FcConfig;
 struct FT_FaceRec_;
 struct FT_LibraryRec_;
 
@@ -65,6 +66,7 @@ private:
     bool has(Face face, char32_t character);
     Face faceFor(char32_t character, Face previous, Face ideographs);
 
+    _FcConfig* _installed;
     FT_LibraryRec_* _library = nullptr;
     std::array<FT_FaceRec_*, faceCount> _faces{};
     std::array<bool, faceCount> _tried{};
