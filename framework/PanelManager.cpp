@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
+#include "ui/main/UIMainFactory.h"
 
 namespace scrapline::inline CommonWorkFlow::inline UIBase {
 
@@ -45,6 +46,11 @@ SceneObject* PanelManager::UITransform() {
     if (!mUITransform)
         mUITransform = bind("UI");
     return mUITransform;
+}
+
+UIMainFactory* PanelManager::uIMainFactory() {
+    const SceneObject* holder = object()->find("UI/UISettelment");
+    return holder ? holder->get<UIMainFactory>() : nullptr;
 }
 
 } // namespace scrapline::inline CommonWorkFlow::inline UIBase
