@@ -51,6 +51,8 @@ public:
     void ActualizeRandomSPBuff();
 
     ProductsBallType type() const { return _productsBallType; }
+    /// Changes whenever it is parked, and so tells one trip down the line from the next.
+    unsigned trip() const { return _trip; }
     /// Live on the line: the rules apply to it.
     bool IsRecycled() const { return _isRecycled; }
     void IsRecycled(bool live) { _isRecycled = live; }
@@ -78,7 +80,6 @@ private:
     bool _isRecycled = false;
     /// Pushed toward the middle within the last few seconds.
     bool AddFoce = false;
-    /// Counts the parkings, by which a callback knows that the trip it was scheduled for is over.
     unsigned _trip = 0;
     Ref<RigidBody> _rig;
     Ref<CircleCollider> _collider2D;

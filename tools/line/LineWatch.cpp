@@ -1,0 +1,134 @@
+#include "tools/line/LineWatch.h"
+
+#include "data/GameDataUtils.h"
+#include "framework/TimeHelper.h"
+#include "simulation/GameController.h"
+#include "simulation/LineState.h"
+#include "simulation/MapRoot.h"
+#include "simulation/ProductsBall.h"
+#include "tools/playtest/Playtest.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace scrapline {
+
+namespace {
+
+constexpr int framesPerLook = 5, smallPiecesPerCar = 9;
+constexpr double secondsPerLook = static_cast<double>(framesPerLook) / TimeHelper::GameIndex;
+constexpr double secondsToFill = 40;
+
+void keepDriving(MapRoot& map, Drive drive) {
+    if (drive == Drive::SpeedTaps) {
+        map.AddSpeedBtnClick(false, false);
+    } else if (drive == Drive::Firepower && GameDataUtils::_AllBuffsList[BuffSlot::Special].duration < 3) {
+        map.AddDefineBuff(SpecialBuff::Firepower);
+        map.DispatchBuff();
+    }
+}
+
+/// When each product's present trip was first seen.
+class TripClock {
+public:
+    double age(const ProductsBall* product, double now) {
+        auto [entry, isNew] = _trips.try_emplace(product);
+        if (isNew || entry->second.trip != product->trip())
+            entry->second = {product->trip(), now};
+        return now - entry->second.start;
+    }
+
+private:
+    struct Trip {
+        unsigned trip;
+        double start;
+    };
+    std::unordered_map<const ProductsBall*, Trip> _trips;
+};
+
+template <class T>
+void keepHighest(T& record, T value) {
+    record = std::max(record, value);
+}
+
+} // namespace
+
+std::string LineFigures::summary() const {
+    return fmt::format("{:.2f} cars/s sold, {} spawned, {} fallen, at most {} out; longest trips {:.0f}/{:.0f}/{:.0f} s, "
+                       "jams {:.0f}/{:.0f} s; scheduled {} then {}; a frame: solver {:.3f} ms, the rest {:.3f} ms",
+                       soldPerSecond, spawned, fallen, mostProducts, longestTrip[0], longestTrip[1], longestTrip[2],
+                       longestJam[0], longestJam[1], mostScheduled[0], mostScheduled[1], solverMs, overheadMs);
+}
+
+void equipLine(const LineSetup& setup) {
+    MapRoot* map = GameController::_instance->_mapRoot;
+    const int outputs = std::min(setup.outputs, static_cast<int>(GameDataUtils::_ballOptionData.size()));
+    GameDataUtils::_currentLevel(std::max(GameDataUtils::_currentLevel(), GameDataUtils::levelModelists[outputs - 1]));
+    for (int row = 0; row < outputs; ++row)
+        if (GameDataUtils::_ballOptionData[row].isLock)
+            map->BuyOrUpgrateItemBall(row, true);
+
+    for (int row = 0; row < std::ssize(GameDataUtils::_PartsOptionData); ++row) {
+        int level = setup.level;
+        for (const auto [part, partLevel] : setup.partLevels)
+            if (part == row)
+                level = partLevel;
+        if (level == LineSetup::cap)
+            level = GameDataUtils::_worldPartsDatas[row].LvMax;
+        while (GameDataUtils::_PartsOptionData[row]._mPromotionLevel < level)
+            map->BuyOrUpgrateItemParts(row, true);
+    }
+}
+
+LineFigures watchLine(Playtest& game, Drive drive, double seconds) {
+    MapRoot& map = *GameController::_instance->_mapRoot;
+    const PoolManager& pool = *PoolManager::_ins;
+    const Json before = game.state();
+    const PoolManager::Tally tallyBefore = pool.tally;
+    const int looks = static_cast<int>(seconds / secondsPerLook);
+    const int looksToFill = std::min(static_cast<int>(secondsToFill / secondsPerLook), looks / 2);
+
+    LineFigures figures;
+    TripClock trips;
+    std::array<double, 2> jammedFor{};
+    std::int64_t soldWhenFull = 0;
+    for (int look = 0; look < looks; ++look) {
+        if (look == looksToFill)
+            soldWhenFull = pool.tally.sold;
+        keepDriving(map, drive);
+        game.frames(framesPerLook);
+
+        int out = 0;
+        const auto lists = pool.allInWorld();
+        for (size_t size = 0; size < lists.size(); ++size) {
+            out += static_cast<int>(lists[size]->size());
+            for (const ProductsBall* product : *lists[size])
+                keepHighest(figures.longestTrip[size], trips.age(product, look * secondsPerLook));
+        }
+        keepHighest(figures.mostProducts, out);
+
+        const std::array flows{map.MfactoryFlowStateUp(), map.MfactoryFlowState()};
+        for (size_t side = 0; side < flows.size(); ++side) {
+            jammedFor[side] = flows[side] == FactoryFlowState::NormalFlow ? 0 : jammedFor[side] + secondsPerLook;
+            keepHighest(figures.longestJam[side], jammedFor[side]);
+        }
+        keepHighest(figures.mostScheduled[look < looks / 2 ? 0 : 1],
+                    GameController::_instance->mLogicScheduler.placeCount());
+    }
+
+    figures.spawned = pool.tally.spawned - tallyBefore.spawned;
+    figures.fallen = pool.tally.fallen - tallyBefore.fallen;
+    figures.soldPerSecond = static_cast<double>(pool.tally.sold - soldWhenFull) / smallPiecesPerCar /
+                            ((looks - looksToFill) * secondsPerLook);
+    const Json after = game.state();
+    const auto perFrame = [&](const char* total) {
+        return (after[total].asDouble() - before[total].asDouble()) / (looks * framesPerLook);
+    };
+    figures.solverMs = perFrame("solverMs");
+    figures.overheadMs = perFrame("frameMs") - figures.solverMs;
+    return figures;
+}
+
+} // namespace scrapline

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace scrapline {
+
+class Playtest;
+
+/// What drives the line besides its parts.
+enum class Drive { None, SpeedTaps, Firepower };
+
+struct LineSetup {
+    static constexpr int cap = -1;
+
+    int outputs = 1;
+    /// The level of every part but those in `partLevels`.
+    int level = 0;
+    /// Pairs of a part's row and its level.
+    std::vector<std::array<int, 2>> partLevels;
+    Drive drive = Drive::None;
+};
+
+/// What a watched line did. Times are seconds.
+struct LineFigures {
+    std::int64_t spawned = 0, fallen = 0;
+    /// In cars, of nine small pieces each, after the line has filled.
+    double soldPerSecond = 0;
+    int mostProducts = 0;
+    /// The longest that a car, a piece and a small piece was out.
+    std::array<double, 3> longestTrip{};
+    /// The longest without a break, of the cars and of the pieces.
+    std::array<double, 2> longestJam{};
+    /// The most places in the scheduler's list, in the first and in the second half of the run.
+    std::array<int, 2> mostScheduled{};
+    /// Per frame: the physics library's step, and everything else.
+    double solverMs = 0, overheadMs = 0;
+
+    std::string summary() const;
+};
+
+/// Gives the running game the outputs and part levels of the set-up, as if they had been bought.
+void equipLine(const LineSetup& setup);
+/// Runs the game for that long, keeping `drive` going.
+LineFigures watchLine(Playtest& game, Drive drive, double seconds);
+
+} // namespace scrapline
