@@ -7,6 +7,7 @@
 #include "simulation/MapRoot.h"
 #include "simulation/ProductsBall.h"
 #include "tools/playtest/Playtest.h"
+#include "tools/playtest/Shortcuts.h"
 
 #include <fmt/core.h>
 
@@ -63,23 +64,9 @@ std::string LineFigures::summary() const {
 }
 
 void equipLine(const LineSetup& setup) {
-    MapRoot* map = GameController::_instance->_mapRoot;
-    const int outputs = std::min(setup.outputs, static_cast<int>(GameDataUtils::_ballOptionData.size()));
-    GameDataUtils::_currentLevel(std::max(GameDataUtils::_currentLevel(), GameDataUtils::levelModelists[outputs - 1]));
-    for (int row = 0; row < outputs; ++row)
-        if (GameDataUtils::_ballOptionData[row].isLock)
-            map->BuyOrUpgrateItemBall(row, true);
-
-    for (int row = 0; row < std::ssize(GameDataUtils::_PartsOptionData); ++row) {
-        int level = setup.level;
-        for (const auto [part, partLevel] : setup.partLevels)
-            if (part == row)
-                level = partLevel;
-        if (level == LineSetup::cap)
-            level = GameDataUtils::_worldPartsDatas[row].LvMax;
-        while (GameDataUtils::_PartsOptionData[row]._mPromotionLevel < level)
-            map->BuyOrUpgrateItemParts(row, true);
-    }
+    ownVehicles(std::min(setup.outputs, static_cast<int>(GameDataUtils::_ballOptionData.size())));
+    for (int row = 0; row < std::ssize(GameDataUtils::_PartsOptionData); ++row)
+        raisePart(row, setup.partLevels.contains(row) ? setup.partLevels.at(row) : setup.level);
 }
 
 LineFigures watchLine(Playtest& game, Drive drive, double seconds) {

@@ -2,8 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
+#include <map>
 #include <string>
-#include <vector>
 
 namespace scrapline {
 
@@ -13,13 +14,13 @@ class Playtest;
 enum class Drive { None, SpeedTaps, Firepower };
 
 struct LineSetup {
-    static constexpr int cap = -1;
+    static constexpr int cap = std::numeric_limits<int>::max();
 
     int outputs = 1;
     /// The level of every part but those in `partLevels`.
     int level = 0;
-    /// Pairs of a part's row and its level.
-    std::vector<std::array<int, 2>> partLevels;
+    /// By row of the parts list.
+    std::map<int, int> partLevels;
     Drive drive = Drive::None;
 };
 

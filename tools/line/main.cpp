@@ -42,7 +42,7 @@ struct Request {
         else if (name == "shot")
             shot = value;
         else if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')
-            setup.partLevels.push_back({name[0] - '0', number});
+            setup.partLevels[name[0] - '0'] = number;
         else
             return false;
         return minutes > 0 && setup.outputs > 0;
