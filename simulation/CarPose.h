@@ -4,15 +4,17 @@
 
 namespace scrapline {
 
-/// Tilts a car's picture to the ramp under it and levels it in the air. To the physics a car is a circle that does not
-/// turn, which keeps piles from locking up. Stored: "rampLayer".
+/// Tilts a car's picture to the ramp or the cars under it, and levels it in the air. To the physics a car is a circle
+/// that does not turn. Stored: "rampLayer", "carLayer".
 class CarPose : public Component {
 public:
     void describe(Description& description) override;
     void OnFrame() override;
 
 private:
-    int _rampLayer = 0;
+    void turnToward(float degrees, float degreesPerSecond);
+
+    int _rampLayer = 0, _carLayer = 0;
 };
 
 } // namespace scrapline
