@@ -267,7 +267,7 @@ TEST_F(LineTest, TheTutorialsCarWaitsWholeInViewHoweverLongThePlayerTook) {
 }
 
 TEST_F(LineTest, TheCameraShowsTheWholeHallOnAnyScreen) {
-    for (const auto [width, height] : {std::pair{540, 960}, {400, 1000}, {600, 800}, {1000, 600}}) {
+    for (const auto& [width, height] : {std::pair{540, 960}, {400, 1000}, {600, 800}, {1000, 600}}) {
         options.width = width;
         options.height = height;
         start();
