@@ -1,6 +1,7 @@
 #include "simulation/GameController.h"
 
 #include "data/GameDataUtils.h"
+#include "data/SavedText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Device.h"
@@ -35,6 +36,19 @@ void reportAndClear(std::string_view key, int& counter, const Buckets& buckets) 
     const auto bucket = std::ranges::lower_bound(buckets, counter) - buckets.begin();
     SDKSupervisorDemo::GADesignEvent(key, {std::to_string(bucket)});
     counter = 0;
+}
+
+/// 0 when there is none. A damaged one is set aside and forgotten.
+std::int64_t storedLeaveTime() {
+    constexpr std::int64_t yearTenThousand = 253402300800;
+    const std::string text = Prefs::getString(leaveTimeKey);
+    if (const std::optional<BigInt> seconds = BigInt::parse(text); seconds && *seconds < yearTenThousand)
+        return seconds->toLong();
+    if (!text.empty()) {
+        keepDamaged(leaveTimeKey, text);
+        Prefs::setString(leaveTimeKey, "");
+    }
+    return 0;
 }
 
 /// The player is in the middle of something, so a pause is no real leaving and a return no real homecoming.
@@ -126,7 +140,7 @@ void GameController::SaveGatherTime() {
 void GameController::CheckGatherShow() {
     changeDay();
 
-    const std::int64_t leaveTime = BigInt::parse(Prefs::getString(leaveTimeKey)).value_or(BigInt()).toLong();
+    const std::int64_t leaveTime = storedLeaveTime();
     if (leaveTime <= 0)
         return;
     const std::int64_t secondsAway = NowTimeIndex() - leaveTime;
