@@ -211,6 +211,9 @@ bool ProductsBall::MoveOrRecycleBalls() {
         const float pace = _mapRoot->DPlateing()->Speed / referenceSawSpeed * referencePace;
         _rig->velocity({static_cast<float>(_mapRoot->GarbgeDir()) * beltSpeedPerPace * pace, -(pace + beltGrip)});
         _rig->gravityScale(0);
+    } else if (_rig->gravityScale() == 0) {
+        // Knocked off the belt, it would otherwise float up and stay under the saws.
+        SetGravityScale();
     }
     return std::abs(position.x) > beltEnd;
 }

@@ -22,7 +22,7 @@ protected:
         SCOPED_TRACE(figures.summary());
         EXPECT_EQ(figures.fallen, 0);
         EXPECT_LT(figures.mostProducts, 400);
-        EXPECT_LT(figures.longestTrip[1], 30);
+        EXPECT_LT(figures.longestStay, 45);
         EXPECT_LT(figures.longestTrip[2], 30);
         EXPECT_LT(figures.longestJam[1], 15);
         EXPECT_LT(figures.mostScheduled[1], figures.mostScheduled[0] * 3 / 2 + 10);
@@ -140,6 +140,16 @@ TEST_F(LineTest, AProductThatFallsOutIsReturnedUnsoldAndOneParkedEarlyStaysParke
     EXPECT_FALSE(car->IsRecycled());
     EXPECT_EQ(car->object()->position(), Vec3(1000));
     EXPECT_THAT(pool().allInWorld(), testing::Each(testing::Pointee(testing::IsEmpty())));
+}
+
+TEST_F(LineTest, ASmallPieceKnockedOffTheBeltComesDownAgain) {
+    startQuiet();
+    const ProductsBall* piece = put(Smaller, {1.8f, -2.3f});
+    game->wait(0.3);
+    piece->object()->position({1.8f, -2, 0});
+    piece->Rig()->velocity({0, 1});
+    game->wait(6);
+    EXPECT_EQ(pool().tally.sold, 1);
 }
 
 TEST_F(LineTest, ThePoolGrowsWhenItRunsDryAndHandsOutTheOldestFirst) {

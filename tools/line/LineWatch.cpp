@@ -31,20 +31,32 @@ void keepDriving(MapRoot& map, Drive drive) {
     }
 }
 
-/// When each product's present trip was first seen.
-class TripClock {
+/// Follows each product from one look to the next.
+class Trips {
 public:
-    double age(const ProductsBall* product, double now) {
+    /// For how long it has been out, and for how long at about its present height.
+    struct Ages {
+        double trip, stay;
+    };
+
+    Ages look(const ProductsBall* product, double now) {
+        const float height = product->object()->position().y;
         auto [entry, isNew] = _trips.try_emplace(product);
-        if (isNew || entry->second.trip != product->trip())
-            entry->second = {product->trip(), now};
-        return now - entry->second.start;
+        Trip& trip = entry->second;
+        if (isNew || trip.number != product->trip())
+            trip = {product->trip(), now, now, height};
+        else if (std::abs(height - trip.stayHeight) > sameHeight)
+            trip = {trip.number, trip.start, now, height};
+        return {now - trip.start, now - trip.stayStart};
     }
 
 private:
+    static constexpr float sameHeight = 0.3f;
+
     struct Trip {
-        unsigned trip;
-        double start;
+        unsigned number;
+        double start, stayStart;
+        float stayHeight;
     };
     std::unordered_map<const ProductsBall*, Trip> _trips;
 };
@@ -58,9 +70,9 @@ void keepHighest(T& record, T value) {
 
 std::string LineFigures::summary() const {
     return fmt::format("{:.2f} cars/s sold, {} spawned, {} fallen, at most {} out; longest trips {:.0f}/{:.0f}/{:.0f} s, "
-                       "jams {:.0f}/{:.0f} s; scheduled {} then {}; a frame: solver {:.3f} ms, the rest {:.3f} ms",
+                       "stay {:.0f} s, jams {:.0f}/{:.0f} s; scheduled {} then {}; a frame: solver {:.3f} ms, the rest {:.3f} ms",
                        soldPerSecond, spawned, fallen, mostProducts, longestTrip[0], longestTrip[1], longestTrip[2],
-                       longestJam[0], longestJam[1], mostScheduled[0], mostScheduled[1], solverMs, overheadMs);
+                       longestStay, longestJam[0], longestJam[1], mostScheduled[0], mostScheduled[1], solverMs, overheadMs);
 }
 
 void equipLine(const LineSetup& setup) {
@@ -78,7 +90,7 @@ LineFigures watchLine(Playtest& game, Drive drive, double seconds) {
     const int looksToFill = std::min(static_cast<int>(secondsToFill / secondsPerLook), looks / 2);
 
     LineFigures figures;
-    TripClock trips;
+    Trips trips;
     std::array<double, 2> jammedFor{};
     std::int64_t soldWhenFull = 0;
     for (int look = 0; look < looks; ++look) {
@@ -91,8 +103,11 @@ LineFigures watchLine(Playtest& game, Drive drive, double seconds) {
         const auto lists = pool.allInWorld();
         for (size_t size = 0; size < lists.size(); ++size) {
             out += static_cast<int>(lists[size]->size());
-            for (const ProductsBall* product : *lists[size])
-                keepHighest(figures.longestTrip[size], trips.age(product, look * secondsPerLook));
+            for (const ProductsBall* product : *lists[size]) {
+                const Trips::Ages ages = trips.look(product, look * secondsPerLook);
+                keepHighest(figures.longestTrip[size], ages.trip);
+                keepHighest(figures.longestStay, ages.stay);
+            }
         }
         keepHighest(figures.mostProducts, out);
 

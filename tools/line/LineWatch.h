@@ -32,6 +32,8 @@ struct LineFigures {
     int mostProducts = 0;
     /// The longest that a car, a piece and a small piece was out.
     std::array<double, 3> longestTrip{};
+    /// The longest that any product stayed at one height: lying somewhere, or riding to and fro on a jaw.
+    double longestStay = 0;
     /// The longest without a break, of the cars and of the pieces.
     std::array<double, 2> longestJam{};
     /// The most places in the scheduler's list, in the first and in the second half of the run.
