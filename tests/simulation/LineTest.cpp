@@ -74,9 +74,9 @@ TEST_F(LineTest, TheSaleMultiplierAddsUpSlotsRarityAndFirepower) {
         bool rare;
         int firepowerSeconds, multiplier;
     } cases[]{
-        {1, false, 0, 1},   {15, true, 0, 5},    {19, true, 0, 41},   {20, true, 0, 11},  {28, true, 0, 251},
-        {69, true, 0, 911}, {200, true, 0, 301}, {5, false, 9, 1},    {6, false, 9, 3},   {6, false, 0, 1},
-        {53, false, 9, 301}, {54, false, 9, 26}, {80, false, 9, 181}, {19, true, 9, 61},
+        {1, false, 0, 1},    {15, true, 0, 5},    {19, true, 0, 41},   {20, true, 0, 11}, {28, true, 0, 251},
+        {69, true, 0, 911},  {200, true, 0, 301}, {5, false, 9, 1},    {6, false, 9, 3},  {6, false, 0, 1},
+        {53, false, 9, 301}, {54, false, 9, 26},  {80, false, 9, 181}, {19, true, 9, 61},
     };
     for (const auto& c : cases) {
         Data::_currentLevel(c.level);
@@ -261,6 +261,7 @@ TEST_F(LineTest, TheTutorialsCarWaitsWholeInViewHoweverLongThePlayerTook) {
         start();
         game->wait(dawdling);
         EXPECT_EQ(pool().tally.spawned, 0);
+        GameController::_instance->CloseCurrentPanel();
         map().UIMainGuidanceEnd();
         const ProductsBall* car = map().LensFollowBall;
         EXPECT_EQ(car->MCurrentBallData().WorthBase, Data::_currentBallDatas[0].WorthBase * 10);

@@ -30,7 +30,7 @@ protected:
     static LogicScheduler& scheduler() { return GameController::_instance->mLogicScheduler; }
     static BaseBuff& slot(int index) { return Data::_AllBuffsList[index]; }
 
-    /// A stored game whose line is empty and spawns nothing, so that only the test changes the money.
+    /// A stored game whose line is empty and spawns nothing, and whose money, at 0, only the test changes.
     void startQuiet(const std::function<void()>& arrange = {}) {
         startStored(arrange);
         scheduler().UnSchedule("LocalLoopCreateBall");
@@ -38,6 +38,7 @@ protected:
             for (ProductsBall* product : *products)
                 pool().EnQueueProductToPool(product->type(), product);
         game->frames(1);
+        Data::_currentMoney = 0;
     }
 
     /// A product of the first vehicle.

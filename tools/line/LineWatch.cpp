@@ -69,10 +69,11 @@ void keepHighest(T& record, T value) {
 } // namespace
 
 std::string LineFigures::summary() const {
-    return fmt::format("{:.2f} cars/s sold, {} spawned, {} fallen, at most {} out; longest trips {:.0f}/{:.0f}/{:.0f} s, "
-                       "stay {:.0f} s, jams {:.0f}/{:.0f} s; scheduled {} then {}; a frame: solver {:.3f} ms, the rest {:.3f} ms",
-                       soldPerSecond, spawned, fallen, mostProducts, longestTrip[0], longestTrip[1], longestTrip[2],
-                       longestStay, longestJam[0], longestJam[1], mostScheduled[0], mostScheduled[1], solverMs, overheadMs);
+    return fmt::format(
+        "{:.2f} cars/s sold, {} spawned, {} fallen, at most {} out; longest trips {:.0f}/{:.0f}/{:.0f} s, "
+        "stay {:.0f} s, jams {:.0f}/{:.0f} s; scheduled {} then {}; a frame: solver {:.3f} ms, the rest {:.3f} ms",
+        soldPerSecond, spawned, fallen, mostProducts, longestTrip[0], longestTrip[1], longestTrip[2], longestStay,
+        longestJam[0], longestJam[1], mostScheduled[0], mostScheduled[1], solverMs, overheadMs);
 }
 
 void equipLine(const LineSetup& setup) {
