@@ -1,33 +1,19 @@
 #include "data/GameDataUtils.h"
 #include "framework/CommonFlowEventMonitor.h"
+#include "simulation/AchievementCounter.h"
 #include "simulation/MapRoot.h"
 
 #include <algorithm>
-#include <array>
 
 namespace scrapline {
 
 namespace {
 
-struct Counter {
-    std::string_view kind;
-    BigInt AchievementBuriedPoint::*count;
-    /// Counts per unit of the target.
-    int scale = 1;
-};
-constexpr std::array counters{
-    Counter{"Curshed", &AchievementBuriedPoint::_CurshedNum},
-    Counter{"TapAndBreak", &AchievementBuriedPoint::_TapAndBreak},
-    Counter{"GatherIncome", &AchievementBuriedPoint::_GatherIncome},
-    Counter{"LifeTimeCash", &AchievementBuriedPoint::_LifeTimeCash, GameDataUtils::intshift},
-    Counter{"TimeInApp", &AchievementBuriedPoint::_TimeInApp},
-    Counter{"BoostTime", &AchievementBuriedPoint::_BoostTime},
-};
 constexpr int flyingDiamonds = 1, collectAllFactor = 2;
 
 bool isReached(const CurrentAchievementData& progress) {
-    const auto counter = std::ranges::find(counters, progress._StrID, &Counter::kind);
-    return counter != counters.end() &&
+    const AchievementCounter* counter = findAchievementCounter(progress._StrID);
+    return counter &&
            GameDataUtils::_achievementBuriedPoint.*counter->count >= progress._targetNum * counter->scale;
 }
 

@@ -4,6 +4,8 @@
 #include "framework/PanelManager.h"
 #include "simulation/GameController.h"
 #include "tools/playtest/Playtest.h"
+#include "ui/panels/UI_DailyCheckInPanel.h"
+#include "ui/panels/UI_MissionPanel.h"
 #include "ui/panels/UI_SettingPlane_IOS.h"
 
 #include <fmt/core.h>
@@ -22,6 +24,15 @@ BigInt sampleMoney() {
     return GameDataUtils::getBigInteger(1800, 2);
 }
 
+/// For a panel that the game has no opener for.
+template <class Panel>
+Panel* openUnused(std::string_view name, std::string_view path) {
+    Panel* panel = PanelManager::instance()->OpenPanel<Panel>(name, path, OpenPanelType::Open_NotDisable);
+    if (!panel)
+        throw std::runtime_error(fmt::format("the panel \"{}\" cannot be made", name));
+    return panel;
+}
+
 const std::map<std::string_view, Opener> openers{
     {"EUAgreement", &GameController::OpenEUAgreement},
     {"UIAchievements", &GameController::OpenUIAchievements},
@@ -38,6 +49,8 @@ const std::map<std::string_view, Opener> openers{
     {"UILuck", [](GameController& game) { game.OpenUILuck(GameDataUtils::_randomContentText.front()); }},
     {"UILuck:FreeMoney", [](GameController& game) { game.OpenUILuck(GameDataUtils::_randomContentText.back()); }},
     {"UITruckPanel", &GameController::OpenUITruckPanel},
+    {"UI_DailyCheckInPanel", [](GameController&) { openUnused<UI_DailyCheckInPanel>("UI_DailyCheckInPanel", "Prefabs/UI/UI_DailyCheckInPanel")->OpenUpdatePanelInfo(); }},
+    {"UI_MissionPanel", [](GameController&) { openUnused<UI_MissionPanel>("UI_MissionPanel", "Prefabs/UI/UI_MissionPanel")->OpenUpdatePanelInfo(); }},
     {"UI_RandomEventSP",
      [](GameController& game) {
          game.OpenUIRandomEventSP(GameDataUtils::_randomContentTextSP.front(),
@@ -46,9 +59,7 @@ const std::map<std::string_view, Opener> openers{
     {"UI_SettingPlane", &GameController::OpenUISetting},
     {"UI_SettingPlane_IOS",
      [](GameController&) {
-         PanelManager::instance()
-             ->OpenPanel<UI_SettingPlane_IOS>("UI_SettingPlane_IOS", "Prefabs/UI/UI_Setting_IOS",
-                                              OpenPanelType::Open_NotDisable)
+         openUnused<UI_SettingPlane_IOS>("UI_SettingPlane_IOS", "Prefabs/UI/UI_Setting_IOS")
              ->Onshow();
      }},
 };

@@ -22,6 +22,7 @@ protected:
     AnimatedPanel(std::string_view openClip, std::string_view closeClip) : _openClip(openClip), _closeClip(closeClip) {}
 
     Animation* clips() const;
+    std::string_view closeClip() const { return _closeClip; }
 
 private:
     std::string_view _openClip, _closeClip;

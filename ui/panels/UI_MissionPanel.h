@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/panels/MissionItem.h"
+#include "ui/panels/SelfClosingPanel.h"
+
+namespace scrapline {
+
+/// The daily missions as a panel of their own. The game shows them on the quest board instead.
+class UI_MissionPanel : public SelfClosingPanel {
+public:
+    UI_MissionPanel() : SelfClosingPanel("UI_MissionPanel_Anim", "UI_MissionPanel_CloseAnim") {}
+    void OnCreate() override;
+
+    void OpenUpdatePanelInfo();
+    void CloseCurrentPanel();
+
+private:
+    MissionItem::Rows MissionItemList;
+};
+
+} // namespace scrapline
