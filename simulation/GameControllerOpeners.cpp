@@ -6,7 +6,9 @@
 #include "simulation/GameController.h"
 #include "ui/main/UIMainFactory.h"
 #include "ui/panels/CircleGuidanceController.h"
+#include "ui/panels/UIAchievements.h"
 #include "ui/panels/UIAdsSure.h"
+#include "ui/panels/UIAllMissionPanel.h"
 #include "ui/panels/UIDashboard.h"
 #include "ui/panels/UIFreeLevelUpPanel.h"
 #include "ui/panels/UIGameGift.h"
@@ -69,6 +71,12 @@ void GameController::OpenEUAgreement() {
     openOnTop<EUAgreement>(pm, "EUAgreement", "Prefabs/UI/EUAgreement");
 }
 
+void GameController::OpenUIAchievements() {
+    if (auto* panel = openOnTop<UIAchievements>(pm, "UIAchievements", "Prefabs/UI/UI_Achievements"))
+        panel->OnShow();
+    _eventMonitor->DispatchDBEvent("UpdataAchievementsScrollItem");
+}
+
 void GameController::OpenUITruckPanel() {
     if (auto* panel = openOnTop<UITruckPanel>(pm, "UITruckPanel", "Prefabs/UI/UITruckPanel"))
         panel->OnShow();
@@ -103,6 +111,11 @@ void GameController::OpenUIDashboard() {
 void GameController::OpenUIAdsSure(std::function<void()> cb) {
     if (auto* panel = openOnTop<UIAdsSure>(pm, "UIAdsSure", "Prefabs/UI/UIAdsSure"))
         panel->SetupSureView(std::move(cb));
+}
+
+void GameController::OpenAllMissionPanel(int panelType) {
+    if (auto* panel = openOnTop<UIAllMissionPanel>(pm, "UIAllMissionPanel", "Prefabs/UI/UIAllMissionPanel"))
+        panel->OpenUpdatePanelInfo(panelType);
 }
 
 void GameController::OpenFreeLevelUpPanel(std::function<void()> callback, const OptionData& data) {

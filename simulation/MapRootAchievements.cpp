@@ -13,8 +13,7 @@ constexpr int flyingDiamonds = 1, collectAllFactor = 2;
 
 bool isReached(const CurrentAchievementData& progress) {
     const AchievementCounter* counter = findAchievementCounter(progress._StrID);
-    return counter &&
-           GameDataUtils::_achievementBuriedPoint.*counter->count >= progress._targetNum * counter->scale;
+    return counter && GameDataUtils::_achievementBuriedPoint.*counter->count >= progress._targetNum * counter->scale;
 }
 
 const WorldAchievementsData& ladderOf(const CurrentAchievementData& progress) {

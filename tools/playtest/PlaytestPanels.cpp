@@ -49,8 +49,15 @@ const std::map<std::string_view, Opener> openers{
     {"UILuck", [](GameController& game) { game.OpenUILuck(GameDataUtils::_randomContentText.front()); }},
     {"UILuck:FreeMoney", [](GameController& game) { game.OpenUILuck(GameDataUtils::_randomContentText.back()); }},
     {"UITruckPanel", &GameController::OpenUITruckPanel},
-    {"UI_DailyCheckInPanel", [](GameController&) { openUnused<UI_DailyCheckInPanel>("UI_DailyCheckInPanel", "Prefabs/UI/UI_DailyCheckInPanel")->OpenUpdatePanelInfo(); }},
-    {"UI_MissionPanel", [](GameController&) { openUnused<UI_MissionPanel>("UI_MissionPanel", "Prefabs/UI/UI_MissionPanel")->OpenUpdatePanelInfo(); }},
+    {"UI_DailyCheckInPanel",
+     [](GameController&) {
+         openUnused<UI_DailyCheckInPanel>("UI_DailyCheckInPanel", "Prefabs/UI/UI_DailyCheckInPanel")
+             ->OpenUpdatePanelInfo();
+     }},
+    {"UI_MissionPanel",
+     [](GameController&) {
+         openUnused<UI_MissionPanel>("UI_MissionPanel", "Prefabs/UI/UI_MissionPanel")->OpenUpdatePanelInfo();
+     }},
     {"UI_RandomEventSP",
      [](GameController& game) {
          game.OpenUIRandomEventSP(GameDataUtils::_randomContentTextSP.front(),
@@ -59,8 +66,7 @@ const std::map<std::string_view, Opener> openers{
     {"UI_SettingPlane", &GameController::OpenUISetting},
     {"UI_SettingPlane_IOS",
      [](GameController&) {
-         openUnused<UI_SettingPlane_IOS>("UI_SettingPlane_IOS", "Prefabs/UI/UI_Setting_IOS")
-             ->Onshow();
+         openUnused<UI_SettingPlane_IOS>("UI_SettingPlane_IOS", "Prefabs/UI/UI_Setting_IOS")->Onshow();
      }},
 };
 

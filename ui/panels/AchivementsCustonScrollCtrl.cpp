@@ -12,7 +12,8 @@ void AchivementsCustonScrollCtrl::OnCreate() {
 }
 
 void AchivementsCustonScrollCtrl::OnFirstFrame() {
-    CEventMonitor<CEventObj>::AddKeyEventListener("UpdataAchievementsScrollItem", {this, &AchivementsCustonScrollCtrl::upScrollItem});
+    CEventMonitor<CEventObj>::AddKeyEventListener("UpdataAchievementsScrollItem",
+                                                  {this, &AchivementsCustonScrollCtrl::upScrollItem});
     CellData(GameDataUtils::_achievementsData);
 }
 

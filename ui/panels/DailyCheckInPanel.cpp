@@ -16,7 +16,8 @@ void DailyCheckInPanel::ClosePanel() {
 }
 
 void DailyCheckInPanel::InitItem() {
-    _calendar.fill(bind("Content"), [this](DailyCheckInItem& cell, int day, int reward) { cell.UpdateItemInfo(day, reward, this); });
+    _calendar.fill(bind("Content"),
+                   [this](DailyCheckInItem& cell, int day, int reward) { cell.UpdateItemInfo(day, reward, this); });
 }
 
 VerticalOrHorizontalLayoutLight* DailyCheckInPanel::content() const {

@@ -92,7 +92,8 @@ void MissionItem::UpdateItemData() {
 void MissionItem::LoopUpdateItemInfo() {
     showProgress();
     stopCountdown();
-    runLater(this, 1, [this] { LoopUpdateItemInfo(); }, countdownKey);
+    runLater(
+        this, 1, [this] { LoopUpdateItemInfo(); }, countdownKey);
 }
 
 void MissionItem::GetRewardOnClick() {

@@ -37,7 +37,8 @@ void offerMoreDiamonds(int count, std::string_view claimed) {
 
 void layOutOnce(GridLayout* grid, std::string_view key) {
     grid->enabled(true);
-    runLater(grid, 1, [grid] { grid->enabled(false); }, key);
+    runLater(
+        grid, 1, [grid] { grid->enabled(false); }, key);
 }
 
 } // namespace scrapline

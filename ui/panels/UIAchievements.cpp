@@ -27,7 +27,8 @@ void UIAchievements::OnCreate() {
     collectAllButton = bindButton(this, "Panel/Button_CollectAll/Image", [this] { OnCollectAllButton(); });
     collectAllText = collectAllButton->bind<Text>("Text");
     diamondCount = bind<Text>("Panel/DiamondCount");
-    CEventMonitor<CEventObj>::AddKeyEventListener("UpdateTotalDiamondText", {this, &UIAchievements::UpdateTotalDiamondText});
+    CEventMonitor<CEventObj>::AddKeyEventListener("UpdateTotalDiamondText",
+                                                  {this, &UIAchievements::UpdateTotalDiamondText});
 }
 
 void UIAchievements::OnShow() {
@@ -44,7 +45,8 @@ void UIAchievements::LoopCheckAds() {
     if (videoReady())
         announce("UpdataAchievementsScrollItem");
     cancelLater(videoLoopKey);
-    runLater(this, videoLoopSeconds, [this] { LoopCheckAds(); }, videoLoopKey);
+    runLater(
+        this, videoLoopSeconds, [this] { LoopCheckAds(); }, videoLoopKey);
 }
 
 void UIAchievements::UpdateTotalDiamondText() {

@@ -22,14 +22,16 @@ namespace scrapline {
 namespace {
 
 constexpr int videoPlacement = 503;
-constexpr std::array<std::string_view, UIAllMissionPanel::TabCount> tabCaptions{"DailyCheckIn", "QuestBoard", "Achievements"};
+constexpr std::array<std::string_view, UIAllMissionPanel::TabCount> tabCaptions{"DailyCheckIn", "QuestBoard",
+                                                                                "Achievements"};
 
 std::string tabButtonPath(int tab) {
     return fmt::format("BackGroup/PanelButton/Button_{}", tab);
 }
 
 int tabOf(int number) {
-    return number == UIAllMissionPanel::CheckIn || number == UIAllMissionPanel::Daily ? number : UIAllMissionPanel::LongTerm;
+    return number == UIAllMissionPanel::CheckIn || number == UIAllMissionPanel::Daily ? number
+                                                                                      : UIAllMissionPanel::LongTerm;
 }
 
 } // namespace
@@ -51,7 +53,8 @@ void UIAllMissionPanel::OnCreate() {
     DailyCheckInPanel->ClosePanel();
     MissionPanel->ClosePanel();
     AchievementPanel->ClosePanel();
-    CEventMonitor<CEventObj>::AddKeyEventListener("OpenMoreDiamondsPanel", {this, &UIAllMissionPanel::OpenMoreDiamondsPanel});
+    CEventMonitor<CEventObj>::AddKeyEventListener("OpenMoreDiamondsPanel",
+                                                  {this, &UIAllMissionPanel::OpenMoreDiamondsPanel});
 }
 
 void UIAllMissionPanel::OpenUpdatePanelInfo(int panelType) {
@@ -110,7 +113,8 @@ void UIAllMissionPanel::OpenMoreDiamondsPanel(std::string_view /*str*/, const CE
 
 void UIAllMissionPanel::GetMoreDiamonds() {
     playButtonSound();
-    showRewardedVideo(this, videoPlacement, [this] { grantMoreDiamonds(); }, MissionType);
+    showRewardedVideo(
+        this, videoPlacement, [this] { grantMoreDiamonds(); }, MissionType);
 }
 
 void UIAllMissionPanel::CloseMoreDiamondsPanel() {

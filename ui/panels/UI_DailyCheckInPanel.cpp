@@ -22,7 +22,8 @@ void UI_DailyCheckInPanel::CloseCurrentPanel() {
 }
 
 void UI_DailyCheckInPanel::InitItem() {
-    _calendar.fill(bind("BackGroup"), [this](DailyCheckInItem& cell, int day, int reward) { cell.UpdateItemInfo(day, reward, this); });
+    _calendar.fill(bind("BackGroup"),
+                   [this](DailyCheckInItem& cell, int day, int reward) { cell.UpdateItemInfo(day, reward, this); });
 }
 
 } // namespace scrapline
