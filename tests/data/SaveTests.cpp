@@ -1,6 +1,7 @@
 #include "data/GameDataUtils.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/Sprite.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/ServicesTest.h"
 
 #include <fmt/core.h>
@@ -16,6 +17,9 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
+
+constexpr const char* stateKeys[] = {"UserData",    "LevelData",         "PartsUserdData",  "TimeBuffs",
+                                     "MissionData", "shopPurchaseState", "AchievementsData"};
 
 /// No two numbers are the same, so that two members that share a field show.
 constexpr std::string_view playerRecord =
@@ -50,8 +54,7 @@ class Saves : public ServicesTest {
 protected:
     static Texts stored() {
         Texts texts;
-        for (const char* key : {"UserData", "LevelData", "PartsUserdData", "TimeBuffs", "MissionData",
-                                "shopPurchaseState", "AchievementsData"})
+        for (const char* key : stateKeys)
             texts[key] = Prefs::getString(key);
         return texts;
     }
@@ -278,6 +281,34 @@ TEST_F(Saves, ALostRecordRepeatsTheTutorialForAPlayerWithoutProgress) {
     launchDamaged({}, "UserData", "{\"_curr");
     EXPECT_TRUE(Data::IsinGuidance);
     EXPECT_EQ(Data::_currentMoney, 200000);
+}
+
+using DamagedGame = GameTest;
+
+TEST_F(DamagedGame, PlaysOnWithEveryKeyDamagedAndSavesASoundState) {
+    // The last is absurd for most members and just acceptable for the rest.
+    for (const Json& value : {Json("x"), Json(-1), Json(999999)}) {
+        SCOPED_TRACE(value.dump());
+        const TempFolder store;
+        options.dataFolder = store.path();
+        startStored([] { Data::_currentLevel(3); });
+        game.reset();
+        std::string error;
+        auto prefs = Prefs::open(store.path(), error);
+        for (const char* key : stateKeys)
+            Prefs::setString(key, withEveryValue(*Json::parse(Prefs::getString(key)), value).dump());
+        Prefs::setString("GatherImdex", "99999999999999999999");
+        ASSERT_TRUE(std::exchange(prefs, nullptr)->commit());
+
+        start();
+        game->wait(3);
+        EXPECT_THAT(log.takeProblems(), testing::AllOf(testing::SizeIs(8), testing::Each(HasSubstr(".damaged"))));
+        game->away(60);
+        game->wait(1);
+        restart();
+        EXPECT_THAT(log.takeProblems(), testing::IsEmpty());
+        game.reset();
+    }
 }
 
 } // namespace
