@@ -61,7 +61,7 @@ const std::map<std::string_view, Opener> openers{
     {"UI_RandomEventSP",
      [](GameController& game) {
          game.OpenUIRandomEventSP(GameDataUtils::_randomContentTextSP.front(),
-                                  Sprites::find("TexturesOnLoad/UIMianTexture/Buff03"));
+                                  Sprites::find("TexturesOnLoad/UIMianTexture/Buff01"));
      }},
     {"UI_SettingPlane", &GameController::OpenUISetting},
     {"UI_SettingPlane_IOS",
