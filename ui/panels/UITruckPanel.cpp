@@ -209,6 +209,11 @@ void UITruckPanel::collect() {
 }
 
 void UITruckPanel::order() {
+    // The button learns that the video is used up as much as a second late.
+    if (!videoReady()) {
+        restartButtonLoop();
+        return;
+    }
     logFirstUse(GameDataUtils::FirstUseTruck, "5", "ActivateTruck");
     const int load = loads() + 1;
     SDKSupervisorDemo::GADesignEvent(fmt::format("Truck{}_Click", load));

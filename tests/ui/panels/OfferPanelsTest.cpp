@@ -86,7 +86,10 @@ TEST_F(RandomEventPanel, EachChoiceOfAMoneyEventPaysItsAmountOnce) {
         std::string button;
         Ads ads;
         int times, diamondsLeft;
-    } choices[] = {{close, Ads::Reward, 1, 20}, {diamonds, Ads::None, 8, 10}, {video, Ads::Reward, 5, 20}, {video, Ads::Skip, 0, 20}};
+    } choices[] = {{close, Ads::Reward, 1, 20},
+                   {diamonds, Ads::None, 8, 10},
+                   {video, Ads::Reward, 5, 20},
+                   {video, Ads::Skip, 0, 20}};
     startStored();
     for (const auto& choice : choices) {
         SCOPED_TRACE(fmt::format("{} for {} times", choice.button, choice.times));
@@ -178,6 +181,7 @@ TEST_F(TruckPanel, FiveLoadsArriveWhileTheGameIsClosed) {
     ASSERT_EQ(game->panel(), "UITruckPanel");
     for (int load = 1; load <= 5; ++load) {
         EXPECT_TRUE(game->visible(fmt::format("{}AwardList/Award{}/RewardTips", frame, load)));
+        game->tap(button);
         game->tap(button);
         game->wait(nextVideoTime);
         EXPECT_EQ(slot(BuffSlot::Truck).mlevel, load);

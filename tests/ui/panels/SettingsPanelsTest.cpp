@@ -134,9 +134,15 @@ TEST_F(SettingsPanels, TheRatingPromptRemembersAnswersAndCountsDismissals) {
         {true, {"UIGuidedScore/Button_Close"}, false, 0},
         {false, {"UIGuidedScore/Button_Close"}, false, 1},
         {false, {star(2) + "starB", scores + "Star4lest/Button_nexttime"}, false, 1},
-        {false, {star(4) + "starB", scores + "Star4lest/Button_Suggest", "UIGuidedScore/Panel_Send/Button_Send"}, true, 0},
+        {false,
+         {star(4) + "starB", scores + "Star4lest/Button_Suggest", "UIGuidedScore/Panel_Send/Button_Send"},
+         true,
+         0},
         // Five stars are final, so the press on the first changes nothing.
-        {false, {star(3) + "starB", star(5) + "starB", star(1) + "starB", scores + "Star4More/Button_Suggest"}, true, 0},
+        {false,
+         {star(3) + "starB", star(5) + "starB", star(1) + "starB", scores + "Star4More/Button_Suggest"},
+         true,
+         0},
     };
     startStored();
     for (const auto& run : runs) {
@@ -164,9 +170,9 @@ TEST_F(SettingsPanels, EveryTextOfTheOfferAndSettingsPanelsFitsInEveryLanguage) 
     for (const std::string code : languageCodes) {
         openSettings();
         chooseLanguage(code);
-        for (const std::string_view name :
-             {"UI_SettingPlane", "UI_SettingPlane_IOS", "UILuck", "UILuck:FreeMoney", "UI_RandomEventSP", "UITruckPanel",
-              "UIFreeLevelUpPanel", "UILevelUpgrade", "UIDashboard", "UIGuidedScore", "UIAdsSure", "UIGameGift", "EUAgreement"}) {
+        for (const std::string_view name : {"UI_SettingPlane", "UI_SettingPlane_IOS", "UILuck", "UILuck:FreeMoney",
+                                            "UI_RandomEventSP", "UITruckPanel", "UIFreeLevelUpPanel", "UILevelUpgrade",
+                                            "UIDashboard", "UIGuidedScore", "UIAdsSure", "UIGameGift", "EUAgreement"}) {
             game->open(name);
             for (Text* text : game->find(game->panel())->getInChildren<Text>(true)) {
                 EXPECT_TRUE(text->fits()) << code << " " << text->object()->path();
