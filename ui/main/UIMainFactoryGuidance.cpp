@@ -88,8 +88,11 @@ void UIMainFactory::GuideBoost() {
 }
 
 void UIMainFactory::pointAtSpeedButton() {
-    if (IsGuideBoost && !GameDataUtils::IsinGuidance)
-        _mapRoot->guidanceFigerAnim->object()->position(_AddSpeedBtnTransform->position());
+    if (!IsGuideBoost || GameDataUtils::IsinGuidance)
+        return;
+    // The hand is drawn over everything, also over what covers the button.
+    const bool covered = AlreadyOpenRectPanel || upgradePanel->object()->active() || !isTopPanel(object());
+    _mapRoot->guidanceFigerAnim->object()->position(covered ? outOfSight : _AddSpeedBtnTransform->position());
 }
 
 void UIMainFactory::countGuidedSpeedTap() {

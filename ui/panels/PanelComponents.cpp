@@ -10,6 +10,7 @@
 #include "ui/panels/LocalizedText.h"
 #include "ui/panels/MissionItem.h"
 #include "ui/panels/MissionPanel.h"
+#include "ui/panels/PointingHand.h"
 #include "ui/panels/TruckAwardItem.h"
 #include "ui/panels/UIAchievements.h"
 #include "ui/panels/UIAchievementsOptionItem.h"
@@ -42,6 +43,9 @@ void registerPanelComponents(ComponentRegistry& registry) {
     registry.add<LocalizedText>("LocalizedText");
     registry.add<MissionItem>("MissionItem");
     registry.add<MissionPanel>("MissionPanel");
+    registry.add<PointingHand>("PointingHand");
+    registry.add<UIGather>("UIGather");
+    registry.add<UI_BuffView>("UI_BuffView");
     registry.add<TruckAwardItem>("TruckAwardItem");
     registry.add<UIAchievements>("UIAchievements");
     registry.add<UIAchievementsOptionItem>("UIAchievementsOptionItem");

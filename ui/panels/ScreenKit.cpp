@@ -7,6 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "framework/CEventMonitor.h"
 #include "framework/MSoundManager.h"
+#include "framework/WindowSwitch.h"
 #include "presentation/ImageGrey.h"
 #include "services/SDKSupervisorDemo.h"
 #include "simulation/GameController.h"
@@ -40,6 +41,11 @@ void runLater(Owner owner, float seconds, std::function<void()> action, std::str
 
 void cancelLater(std::string_view key) {
     gameController().mLogicScheduler.UnSchedule(key);
+}
+
+bool isTopPanel(const SceneObject* panel) {
+    const auto* top = WindowSwitch::instance->CurPanel();
+    return top && top->name == panel->name();
 }
 
 void playButtonSound() {

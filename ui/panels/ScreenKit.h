@@ -29,6 +29,9 @@ void announceGain(std::string_view key, const BigInt& amount);
 void runLater(Owner owner, float seconds, std::function<void()> action, std::string_view key = {});
 void cancelLater(std::string_view key);
 
+/// Whether no other open panel lies over it.
+bool isTopPanel(const SceneObject* panel);
+
 // Widgets
 
 void playButtonSound();

@@ -182,8 +182,7 @@ void UIGather::ResetUI() {
 
 void UIGather::closeIfOnTop() {
     cancelLater(pollKey);
-    const auto* top = WindowSwitch::instance->CurPanel();
-    if (top && top->name == object()->name())
+    if (isTopPanel(object()))
         PanelManager::instance()->CloseCurrentPanel();
 }
 
