@@ -271,7 +271,7 @@ TEST_F(LineTest, TheTutorialsCarWaitsWholeInViewHoweverLongThePlayerTook) {
 
         const Vec2 place = car->object()->position();
         EXPECT_TRUE(car->IsRecycled());
-        EXPECT_LT(std::abs(place.x), 1.6f);
+        EXPECT_LT(std::abs(place.x), 1.3f) << "an open jaw crushes from 1.8 on";
         EXPECT_LT(distance(place, Vec2(Camera::main()->object()->position())), 2);
         EXPECT_LT(distance(place, Vec2(map().guidanceFigerAnim->object()->position())), 0.15f);
     }
