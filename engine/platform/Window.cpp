@@ -9,6 +9,14 @@
 #include <algorithm>
 #include <utility>
 
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver is unloaded with its last context, and the leak check would take all that its globals held for
+// lost.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+#endif
+
 namespace scrapline {
 namespace {
 

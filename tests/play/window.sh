@@ -54,10 +54,11 @@ tab=$(ask $'ready\nwait 120\nshow '$tabs/Button_Settings --vehicles 1)
 buy=$(ask "${open_list}show $tabs/Panel_Settings/[0]/Button_Buy")
 before=$(ask state | member vehicles)
 
+find_window() { xdotool search --onlyvisible --name "^Scrapline$"; }
 "$game" --data-dir "$work/save" --verbose &>"$work/game.log" &
 pid=$!
-eventually "no window came up" xdotool search --onlyvisible --name '^Scrapline$'
-window=$(xdotool search --onlyvisible --name '^Scrapline$')
+eventually "no window came up" find_window
+window=$(find_window)
 refuses "already" --data-dir "$work/save"
 
 click() {
@@ -69,7 +70,7 @@ click() {
 bought() {
     xdotool windowfocus --sync "$window"
     click "$tab" && sleep 1 && click "$buy" && sleep 1
-    xdotool windowfocus "$(xdotool search --maxdepth 0 '')" && sleep 1
+    xdotool windowfocus "$(xdotool search --maxdepth 0 --name '')" && sleep 1
     rm -rf "$work/copy" && cp -r "$work/save" "$work/copy"
     [[ $("$playtest" --data-dir "$work/copy" <<<state | member vehicles) != "$before" ]]
 }
