@@ -41,6 +41,7 @@ void DPlateing::addsawPlate(SawPlate* saw) {
 
 void DPlateing::SpeedChange(SawPlate* saw) {
     saw->AddJourney = Speed;
+    saw->OnSpeedChange();
 }
 
 void DPlateing::CallSpeedChangeOnly() {

@@ -18,6 +18,9 @@ struct DispatchQueue {
     /// Returned during this frame.
     std::vector<Ref<T>> _tempRemoveAble;
 
+    /// Empties it.
+    void InitDispatchQueue() { *this = {}; }
+
     /// The oldest free object, or what `make` gives when there is none; null only when that is.
     template <class Make>
     T* handOut(Make make) {

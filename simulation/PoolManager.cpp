@@ -25,10 +25,23 @@ constexpr std::array effectStock{
 /// How far off its place a product of each size may appear.
 constexpr std::array scatter{0.4f, 0.4f, 0.2f};
 
+template <class T>
+T* makeParked(const Template* source, SceneObject* pool) {
+    if (!source)
+        return nullptr;
+    T* entity = source->instantiate(pool)->bind<T>();
+    entity->ReinitRig();
+    return entity;
+}
+
 } // namespace
 
 void PoolManager::OnCreate() {
     _ins = this;
+    for (auto& queue : _products)
+        queue.InitDispatchQueue();
+    for (auto& queue : _effects)
+        queue.InitDispatchQueue();
     object()->keepAcrossScenes();
 }
 
@@ -39,33 +52,40 @@ void PoolManager::OnAfterFrame() {
         queue.CleanQueue();
 }
 
-template <class T>
-T* PoolManager::makeParked(const Template* source) {
-    if (!source)
-        return nullptr;
-    T* entity = source->instantiate(object())->bind<T>();
-    entity->ReinitRig();
-    return entity;
-}
-
-template <class T>
-void PoolManager::fill(DispatchQueue<T>& queue, const Template* source, int count) {
-    for (int i = 0; source && i < count; ++i)
-        queue._tempOverallEntitys.emplace_back(makeParked<T>(source));
-}
-
 void PoolManager::InitPool() {
+    CreateBallinPool();
+}
+
+void PoolManager::CreateBallinPool() {
     for (size_t type = 0; type < productStock.size(); ++type) {
         _productTemplates[type] = Template::load(productStock[type].path);
-        fill(_products[type], _productTemplates[type], productStock[type].count);
+        CreateBallForPool(productStock[type].count, _productTemplates[type], _products[type]);
     }
 }
 
 void PoolManager::CreateEffectsInPool() {
     for (size_t type = 0; type < effectStock.size(); ++type) {
         _effectTemplates[type] = Template::load(effectStock[type].path);
-        fill(_effects[type], _effectTemplates[type], effectStock[type].count);
+        CreateEffectsForPool(effectStock[type].count, _effectTemplates[type], _effects[type]);
     }
+}
+
+void PoolManager::CreateBallForPool(int Num, const Template* obj, DispatchQueue<ProductsBall>& queue) {
+    for (int i = 0; i < Num; ++i)
+        queue._tempOverallEntitys.emplace_back(InstanceBallInType(obj));
+}
+
+void PoolManager::CreateEffectsForPool(int Num, const Template* obj, DispatchQueue<DivisionEffect>& queue) {
+    for (int i = 0; i < Num; ++i)
+        queue._tempOverallEntitys.emplace_back(InstanceEffect(obj));
+}
+
+ProductsBall* PoolManager::InstanceBallInType(const Template* obj) {
+    return makeParked<ProductsBall>(obj, object());
+}
+
+DivisionEffect* PoolManager::InstanceEffect(const Template* obj) {
+    return makeParked<DivisionEffect>(obj, object());
 }
 
 std::array<const PoolManager::Products*, 3> PoolManager::allInWorld() const {
@@ -73,17 +93,23 @@ std::array<const PoolManager::Products*, 3> PoolManager::allInWorld() const {
             &_products[2]._currentEntitysInWorld};
 }
 
-ProductsBall* PoolManager::DequeueProductForPool(ProductsBallType type, Vec3 pos, bool isRandom) {
+ProductsBall* PoolManager::DequeueInProducts(ProductsBallType type) {
     const auto size = static_cast<size_t>(type);
     if (size >= _products.size())
         return nullptr;
-    ProductsBall* ball = _products[size].handOut([&] { return makeParked<ProductsBall>(_productTemplates[size]); });
+    return _products[size].handOut([&] { return InstanceBallInType(_productTemplates[size]); });
+}
+
+ProductsBall* PoolManager::DequeueProductForPool(ProductsBallType type, Vec3 pos, bool isRandom) {
+    ProductsBall* ball = DequeueInProducts(type);
+    if (!ball)
+        return nullptr;
     if (isRandom) {
-        pos.x += Random::range(-scatter[size], scatter[size]);
-        pos.y += Random::range(-scatter[size], scatter[size]);
+        const float reach = scatter[static_cast<size_t>(type)];
+        pos.x += Random::range(-reach, reach);
+        pos.y += Random::range(-reach, reach);
     }
-    if (ball)
-        ball->initRig(pos);
+    ball->initRig(pos);
     return ball;
 }
 
@@ -96,7 +122,7 @@ void PoolManager::EnQueueProductToPool(ProductsBallType type, ProductsBall* ball
 DivisionEffect* PoolManager::DequeueEffectForPool(int type, Vec3 pos) {
     if (type != powder && type != sparks)
         return nullptr;
-    DivisionEffect* effect = _effects[type].handOut([&] { return makeParked<DivisionEffect>(_effectTemplates[type]); });
+    DivisionEffect* effect = _effects[type].handOut([&] { return InstanceEffect(_effectTemplates[type]); });
     if (effect)
         effect->initRig(pos);
     return effect;

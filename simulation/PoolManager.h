@@ -65,11 +65,13 @@ public:
     Tally tally;
 
 private:
-    /// A new, parked child made from a template; null when the template is unusable.
-    template <class T>
-    T* makeParked(const Template* source);
-    template <class T>
-    void fill(DispatchQueue<T>& queue, const Template* source, int count);
+    void CreateBallinPool();
+    void CreateBallForPool(int Num, const Template* obj, DispatchQueue<ProductsBall>& queue);
+    void CreateEffectsForPool(int Num, const Template* obj, DispatchQueue<DivisionEffect>& queue);
+    /// Both make a parked child; null without a template.
+    ProductsBall* InstanceBallInType(const Template* obj);
+    DivisionEffect* InstanceEffect(const Template* obj);
+    ProductsBall* DequeueInProducts(ProductsBallType type);
 
     /// By type, each with its template.
     std::array<DispatchQueue<ProductsBall>, 3> _products;

@@ -27,6 +27,8 @@ public:
     void SetTrianglocalColorYellow();
     /// To be called when `radio` has changed.
     void OnSawPlateRadioChange();
+    /// Has nothing to do: every step reads `AddJourney` afresh.
+    void OnSpeedChange() {}
     /// Spaces the teeth evenly.
     void CaculatingVecAverageFormJourney();
     /// Puts a tooth on the circle, that arc away from its top.

@@ -575,6 +575,18 @@ TEST_F(EconomyTest, OfflineIncomeIsPaidFromTenSecondsUpToADay) {
     }
 }
 
+TEST_F(EconomyTest, ADamagedLeaveTimeIsSetAsideAndPaysNothing) {
+    startQuiet();
+    for (const char* text : {"12x4", "99999999999999999999999"}) {
+        Prefs::setString("GatherImdex", text);
+        GameController::_instance->CheckGatherShow();
+        GameController::_instance->CheckGatherShow();
+        EXPECT_EQ(log.takeProblems().size(), 1u);
+        EXPECT_EQ(Prefs::getString("GatherImdex.damaged"), text);
+        EXPECT_EQ(game->panel(), "UIMainFactory");
+    }
+}
+
 TEST_F(EconomyTest, AReturnOnALaterDayStartsTheDayOnceAndTheTutorialGetsNoIncome) {
     start();
     Data::_ballOptionData[0].IsUpgrades = true;

@@ -66,7 +66,9 @@ void UIMainFactory::onGuidedVehiclePressed() {
 }
 
 void UIMainFactory::LoopCheckLevelUpGUIDance() {
-    if (_mapRoot->guidancethreePoint && GameDataUtils::IsinGuidance && !inshowguidance) {
+    // The car's first piece may still be on the belt, and until it is sold the button would not answer.
+    const bool earned = _FillImage->fillAmount() >= 1;
+    if (_mapRoot->guidancethreePoint && GameDataUtils::IsinGuidance && !inshowguidance && earned) {
         inshowguidance = true;
         CheckLevelUpButtonActive();
         spotlight(_LevelUpBtn->image(), &UIMainFactory::onGuidedLevelUpPressed);
