@@ -22,10 +22,6 @@ void AlphaTweener::value(float alpha) {
         renderer->color(renderer->color().withAlpha(alpha));
 }
 
-bool AlphaTweener::prepare(bool /*forward*/) {
-    return target() != nullptr;
-}
-
 void AlphaTweener::StartValue() {
     if (target())
         StartAlpha = EndAlpha = GetAlpha();

@@ -23,7 +23,7 @@ protected:
     Play forwardPlay() const override { return {StartAlpha, EndAlpha, durtion}; }
     float value() override { return GetAlpha(); }
     void value(float alpha) override;
-    bool prepare(bool forward) override;
+    bool hasTarget() override { return target() != nullptr; }
     void StartValue() override;
 };
 

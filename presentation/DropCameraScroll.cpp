@@ -57,8 +57,10 @@ Vec2 DropCameraScroll::contentPositionAt(int posY) const {
 
 void DropCameraScroll::placeCamera() const {
     const float descent = Content->anchoredPosition().y / D_value;
+    const float D_value_top = MaxTop - NormalTop;
+    const Vec3 _caneraVec{0, NormalTop + D_value_top * (1 - descent * descent), cameraDepth};
     if (const Camera* camera = Camera::main())
-        camera->object()->position({0, NormalTop + (MaxTop - NormalTop) * (1 - descent * descent), cameraDepth});
+        camera->object()->position(_caneraVec);
 }
 
 } // namespace scrapline

@@ -19,14 +19,7 @@ Renderer* QuibTweenAlpha::target() {
     return sprite();
 }
 
-bool QuibTweenAlpha::prepare(bool forward) {
-    if (sprite())
-        return true;
-    Des(forward);
-    return false;
-}
-
-void QuibTweenAlpha::Des(bool forward) {
+void QuibTweenAlpha::Des() {
     constexpr float secondsLeft = 1;
     get<QuibTweenAlpha>()->destroy(secondsLeft);
 
@@ -36,7 +29,7 @@ void QuibTweenAlpha::Des(bool forward) {
     successor->durtion = durtion;
     successor->style = style;
     successor->IsStartRun = IsStartRun;
-    if (forward)
+    if (Forward)
         successor->PlayForward();
     else
         successor->PlayReverse();

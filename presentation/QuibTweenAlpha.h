@@ -14,11 +14,9 @@ public:
 
 protected:
     Renderer* target() override;
-    bool prepare(bool forward) override;
+    void Des() override;
 
 private:
-    void Des(bool forward);
-
     Ref<Image> _sprite;
 };
 

@@ -31,8 +31,4 @@ void QuibTweenSpriteColor::value(Color color) {
         sprite()->color(color);
 }
 
-bool QuibTweenSpriteColor::prepare(bool /*forward*/) {
-    return sprite() != nullptr;
-}
-
 } // namespace scrapline

@@ -23,7 +23,7 @@ protected:
     Play forwardPlay() const override { return {StartColor, EndColor, durtion}; }
     Color value() override;
     void value(Color color) override;
-    bool prepare(bool forward) override;
+    bool hasTarget() override { return sprite() != nullptr; }
 
 private:
     Ref<SpriteRenderer> _sprite;

@@ -4,14 +4,14 @@ namespace scrapline {
 
 template <class T>
 void StyledTweener<T>::PlayForward() {
-    if (prepare(true))
-        StyleFunction(forwardPlay());
+    Forward = true;
+    StyleFunction(forwardPlay());
 }
 
 template <class T>
 void StyledTweener<T>::PlayReverse() {
-    if (prepare(false))
-        StyleFunction(forwardPlay().reversed());
+    Forward = false;
+    StyleFunction(forwardPlay().reversed());
 }
 
 template <class T>
@@ -21,6 +21,8 @@ Tween StyledTweener<T>::tweenTo(T end, float seconds, Leg /*leg*/) {
 
 template <class T>
 void StyledTweener<T>::StyleFunction(const Play& play) {
+    if (!hasTarget())
+        return Des();
     switch (style) {
     case Style::Once: return One(play);
     case Style::Loop: return Loop(play);

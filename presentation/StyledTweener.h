@@ -26,9 +26,14 @@ protected:
     virtual T value() = 0;
     virtual void value(T value) = 0;
     /// Whether there is something to animate; asked at every play.
-    virtual bool prepare(bool /*forward*/) { return true; }
+    virtual bool hasTarget() { return true; }
+    /// Runs in place of a play that has nothing to animate.
+    virtual void Des() {}
     /// Starts one leg from the present value.
     virtual Tween tweenTo(T end, float seconds, Leg leg);
+
+    /// The direction of the last play.
+    bool Forward = true;
 
 private:
     void StyleFunction(const Play& play);

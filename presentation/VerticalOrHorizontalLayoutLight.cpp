@@ -11,6 +11,14 @@ namespace {
 constexpr Vec2 columnAnchors[] = {{0, 1}, {0.5f, 1}, {1, 1}};
 constexpr Vec2 rowAnchors[] = {{0, 1}, {0, 0.5f}, {0, 0}};
 
+std::vector<float> measure(const std::vector<Ref<SceneObject>>& children, float Rect::*side) {
+    std::vector<float> sizes;
+    sizes.reserve(children.size());
+    for (const SceneObject* child : children)
+        sizes.push_back(child->rect().*side);
+    return sizes;
+}
+
 } // namespace
 
 void VerticalOrHorizontalLayoutLight::describe(Description& description) {
@@ -30,8 +38,11 @@ void VerticalOrHorizontalLayoutLight::OnCreate() {
 }
 
 void VerticalOrHorizontalLayoutLight::CompleteRebuild(float _offsetX, float _offsetY) {
-    const std::vector<SceneObject*> children = GetAllChild();
-    RebuildContent(children, GetElementsHW(children), {_offsetX, _offsetY});
+    offsetX = _offsetX;
+    offsetY = _offsetY;
+    GetAllChild();
+    GetElementsHW();
+    RebuildContent();
 }
 
 void VerticalOrHorizontalLayoutLight::Init() {
@@ -46,37 +57,54 @@ void VerticalOrHorizontalLayoutLight::Init() {
     content->anchoredPosition(Vec2(0));
 }
 
-std::vector<SceneObject*> VerticalOrHorizontalLayoutLight::GetAllChild() const {
-    std::vector<SceneObject*> children;
+void VerticalOrHorizontalLayoutLight::GetAllChild() {
+    rectTranList.clear();
     for (const auto& child : object()->children())
         if (child->active())
-            children.push_back(child.get());
-    return children;
+            rectTranList.emplace_back(child.get());
 }
 
-std::vector<float> VerticalOrHorizontalLayoutLight::GetElementsHW(const std::vector<SceneObject*>& children) const {
-    std::vector<float> sizes;
-    sizes.reserve(children.size());
-    for (const SceneObject* child : children)
-        sizes.push_back(isColumn() ? child->rect().height : child->rect().width);
-    return sizes;
+void VerticalOrHorizontalLayoutLight::GetElementsHW() {
+    if (isColumn())
+        GetElementsHeight();
+    else
+        GetElementsWidth();
 }
 
-void VerticalOrHorizontalLayoutLight::RebuildContent(const std::vector<SceneObject*>& children,
-                                                     const std::vector<float>& sizes, Vec2 extra) {
+void VerticalOrHorizontalLayoutLight::GetElementsHeight() {
+    elementsHeight = measure(rectTranList, &Rect::height);
+}
+
+void VerticalOrHorizontalLayoutLight::GetElementsWidth() {
+    elementsWidth = measure(rectTranList, &Rect::width);
+}
+
+void VerticalOrHorizontalLayoutLight::RebuildContent() {
+    if (isColumn())
+        Rebuildvertical();
+    else
+        RebuildHorizontal();
+}
+
+// Across the list both keep the size delta, so a content that is stretched over its parent stays as it is.
+
+void VerticalOrHorizontalLayoutLight::Rebuildvertical() {
+    ChangeContentRect(object()->sizeDelta().x, lineUp(elementsHeight, {0, -1}) + offsetY);
+}
+
+void VerticalOrHorizontalLayoutLight::RebuildHorizontal() {
+    ChangeContentRect(lineUp(elementsWidth, {1, 0}) + offsetX, object()->sizeDelta().y);
+}
+
+float VerticalOrHorizontalLayoutLight::lineUp(const std::vector<float>& sizes, Vec2 way) const {
     float extent = firstElementSpan ? 0 : -spacing;
-    for (std::size_t i = 0; i < children.size(); ++i) {
+    for (std::size_t i = 0; i < rectTranList.size(); ++i) {
         extent += spacing;
-        SetAnchor(children[i]);
-        children[i]->anchoredPosition(isColumn() ? Vec2(0, -extent) : Vec2(extent, 0));
+        SetAnchor(rectTranList[i]);
+        rectTranList[i]->anchoredPosition(way * extent);
         extent += sizes[i];
     }
-    // Across the list it keeps the size delta, so a content that is stretched over its parent stays as it is.
-    const Vec2 present = object()->sizeDelta();
-    if (isColumn())
-        ChangeContentRect(present.x, extent + extra.y);
-    else
-        ChangeContentRect(extent + extra.x, present.y);
+    return extent;
 }
 
 void VerticalOrHorizontalLayoutLight::SetAnchor(SceneObject* rectTransform) const {

@@ -36,12 +36,22 @@ public:
 private:
     bool isColumn() const { return Switch_Model == SwitchModel::vertical; }
     void Init();
-    std::vector<SceneObject*> GetAllChild() const;
-    /// The children's heights in a column, their widths in a row.
-    std::vector<float> GetElementsHW(const std::vector<SceneObject*>& children) const;
-    void RebuildContent(const std::vector<SceneObject*>& children, const std::vector<float>& sizes, Vec2 extra);
+    void GetAllChild();
+    void GetElementsHW();
+    void GetElementsHeight();
+    void GetElementsWidth();
+    void RebuildContent();
+    void Rebuildvertical();
+    void RebuildHorizontal();
+    /// Places the children of these sizes one after the other along `way`. Returns the length that they take.
+    float lineUp(const std::vector<float>& sizes, Vec2 way) const;
     void SetAnchor(SceneObject* rectTransform) const;
     void ChangeContentRect(float width, float heigth);
+
+    // Of the last rebuild.
+    std::vector<Ref<SceneObject>> rectTranList;
+    std::vector<float> elementsHeight, elementsWidth;
+    float offsetX = 0, offsetY = 0;
 };
 
 } // namespace scrapline
