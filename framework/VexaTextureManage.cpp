@@ -7,17 +7,26 @@
 
 namespace scrapline::inline CommonWorkFlow {
 
+namespace {
+
+/// The object of the manager that was created last.
+Ref<SceneObject> m_pMainObject;
+
+} // namespace
+
 VexaTextureManage* VexaTextureManage::getInstance() {
-    if (!m_pContainer) {
-        SceneObject* holder = SceneObject::create("VexaTextureManage");
-        holder->keepAcrossScenes();
-        holder->add<VexaTextureManage>();
+    if (m_pContainer)
+        return m_pContainer;
+    if (!m_pMainObject) {
+        m_pMainObject = SceneObject::create("VexaTextureManage");
+        m_pMainObject->keepAcrossScenes();
     }
+    m_pContainer = m_pMainObject->getOrAdd<VexaTextureManage>();
     return m_pContainer;
 }
 
 void VexaTextureManage::OnCreate() {
-    m_pContainer = this;
+    m_pMainObject = object();
 }
 
 void VexaTextureManage::LoadAtlasSprite(std::string_view _spriteAtlasPath) {
