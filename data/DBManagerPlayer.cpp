@@ -1,6 +1,7 @@
 #include "data/DBManager.h"
 #include "data/GameDataUtils.h"
 #include "data/SavedRecord.h"
+#include "data/TableSizes.h"
 #include "engine/platform/Prefs.h"
 
 #include <algorithm>
@@ -33,7 +34,7 @@ void visitPlayer(Visit& visit) {
     visit("CountTimeToColdDownTime", Data::CountTimeToColdDownTime);
     visit("randomFreetime", Data::randomFreetime);
     visit("hasGoneGift", Data::hasGoneGift);
-    visit("giftID", Data::giftID, SavedRange::upTo(Data::mineGiftData.items.size() - 1));
+    visit("giftID", Data::giftID, SavedRange::upTo(TableSizes::giftOffers - 1));
     visit("giftDateTime", Data::giftDateTime);
     visit("levelUpCD", Data::levelUpCD);
     visit("FirstUseBuff", Data::FirstUseBuff);

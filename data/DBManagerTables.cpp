@@ -1,5 +1,6 @@
 #include "data/DBManager.h"
 #include "data/GameDataUtils.h"
+#include "data/TableSizes.h"
 #include "data/TableValue.h"
 #include "engine/core/Log.h"
 
@@ -10,9 +11,6 @@ namespace scrapline {
 namespace {
 
 using Data = GameDataUtils;
-
-// The rows that the game takes by position.
-constexpr int dashboardSteps = 5, truckLoads = 5, giftOffers = 3;
 
 constexpr int secondsPerMinute = 60;
 
@@ -99,11 +97,11 @@ void DBManager::LoadOtherUIOptions() {
     Data::_SettingsOptionData = optionRows(table["Setting"]);
     Data::_ShopOptionData = optionRows(table["Shop"]);
     Data::_BoostOptionData = optionRows(table["Boost"]);
-    for (const TableValue& row : table["Dashboard"].rows(dashboardSteps))
+    for (const TableValue& row : table["Dashboard"].rows(TableSizes::dashboardSteps))
         Data::_dashboardData.push_back({row["Multiple"].number(), row["Duration"].integer() * secondsPerMinute});
     for (const TableValue& row : table["levelMode"].rows(vehicleCount))
         Data::levelModelists.push_back(row["unlovklV"].integer());
-    for (const TableValue& row : table["TruckAward"].rows(truckLoads))
+    for (const TableValue& row : table["TruckAward"].rows(TableSizes::truckLoads))
         Data::_truckAwardData.truckItems.push_back({row["count"].integer(), row["duration"].integer()});
     for (const std::string_view kind : achievementKinds)
         AchievementsUnitStr.emplace(kind, table["AchievementsUnit"][kind].text());
@@ -152,7 +150,7 @@ void DBManager::loadStatisticsData() {
 void DBManager::loadGiftsData() {
     const TableValue table = objectTable("Configs/GiftListData");
     Data::mineGiftData.unlock = table["unlock"].integer();
-    for (const TableValue& row : table["gifts"].rows(giftOffers))
+    for (const TableValue& row : table["gifts"].rows(TableSizes::giftOffers))
         Data::mineGiftData.items.push_back({.GemNumb = row["GemNumb"].integer(),
                                             .FastCash = row["FastCash"].integer(),
                                             .Boost = row["Boost"].integer(),
