@@ -19,8 +19,8 @@ void DBManager::StarLoading() {
         &DBManager::ChooseLanguageFirst,  &DBManager::LoadlanguageInfor,  &DBManager::LoadBigIntIndex,
         &DBManager::LoadBallData,         &DBManager::LoadLevelData,      &DBManager::LoadWorldBallsSprites,
         &DBManager::LoadPartsData,        &DBManager::LoadPartsUserdData, &DBManager::LoadOtherUIOptions,
-                &DBManager::LoadUserData,       &DBManager::LoadRandomEvent,
-        &DBManager::LoadRandomEventSp,    &DBManager::loadTimeBuffs,      &DBManager::loadStatisticsData, &DBManager::loadGiftsData,
+        &DBManager::LoadUserData,         &DBManager::LoadRandomEvent,    &DBManager::LoadRandomEventSp,
+        &DBManager::loadTimeBuffs,        &DBManager::loadStatisticsData, &DBManager::loadGiftsData,
         &DBManager::LoadDailyCheckInData, &DBManager::LoadMissionData,    &DBManager::loadShopPurchaseState,
         &DBManager::loadAchievementsData,
     };

@@ -32,7 +32,7 @@ void AndroidSDKMsgHandler::ReceiveMessage(const std::string& json) {
     const auto message = Json::parse(json);
     if (!message || !message->isObject())
         return Log::error(fmt::format("a message from the Android side is no JSON object: {}", json));
-    const std::string& name = (*message)["function"].asString();
+    const std::string name = message->getString("function");
     if (const auto receiver = _funcCollection.find(name); receiver != _funcCollection.end())
         return receiver->second(*message);
     Log::error(

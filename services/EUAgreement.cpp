@@ -3,6 +3,7 @@
 #include "data/BuildSettings.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Button.h"
+#include "framework/MSoundManager.h"
 #include "framework/PanelManager.h"
 
 namespace scrapline {
@@ -10,15 +11,25 @@ namespace scrapline {
 void EUAgreement::OnCreate() {
     m_MainPanel = bind("Background_0");
     m_ContinuePanel = bind("Background_1");
-    const auto onClick = [this](SceneObject* page, std::string_view button, Callback action) {
-        page->bind<Button>(button)->onClick.add(this, std::move(action));
+    m_ContinueBut = m_MainPanel->bind<Button>("ContinueButton");
+    m_CloseBut = m_MainPanel->bind<Button>("CloseButton");
+    m_AgreeBut = m_ContinuePanel->bind<Button>("AgreeBut");
+    m_ExitBut = m_ContinuePanel->bind<Button>("ExitBut");
+    privacyTextButton = m_MainPanel->bind<Button>("Message_1/TextPrivacy");
+    ServiceTextButton = m_MainPanel->bind<Button>("Message_1/TextService");
+
+    const auto onClick = [this](Button* button, const Callback& action) {
+        button->onClick.add(this, [action] {
+            MSoundManager::PlaySound("Btn");
+            action();
+        });
     };
-    onClick(m_MainPanel, "ContinueButton", [this] { Continue(); });
-    onClick(m_MainPanel, "CloseButton", [this] { Close(); });
-    onClick(m_MainPanel, "Message_1/TextPrivacy", [] { Device::openAddress(BuildSettings::privacyAddress); });
-    onClick(m_MainPanel, "Message_1/TextService", [] { Device::openAddress(BuildSettings::termsAddress); });
-    onClick(m_ContinuePanel, "AgreeBut", [this] { Agree(); });
-    onClick(m_ContinuePanel, "ExitBut", [this] { Exit(); });
+    onClick(m_ContinueBut, [this] { Continue(); });
+    onClick(m_CloseBut, [this] { Close(); });
+    onClick(m_AgreeBut, [this] { Agree(); });
+    onClick(m_ExitBut, [this] { Exit(); });
+    onClick(privacyTextButton, [] { Device::openAddress(BuildSettings::privacyAddress); });
+    onClick(ServiceTextButton, [] { Device::openAddress(BuildSettings::termsAddress); });
 }
 
 void EUAgreement::Continue() {

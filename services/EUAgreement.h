@@ -4,6 +4,8 @@
 
 namespace scrapline {
 
+class Button;
+
 /// The consent panel. Closing its first page leads to a second that asks again. It records nothing.
 class EUAgreement : public BaseView {
 public:
@@ -20,6 +22,7 @@ private:
     void showFirstPage(bool first);
 
     Ref<SceneObject> m_MainPanel, m_ContinuePanel;
+    Ref<Button> m_ContinueBut, m_CloseBut, m_AgreeBut, m_ExitBut, privacyTextButton, ServiceTextButton;
 };
 
 } // namespace scrapline
