@@ -18,6 +18,8 @@ namespace {
 /// A car is sold as nine small pieces.
 constexpr int piecesPerCar = 9;
 constexpr int firstVehicleFirstStar = 10;
+/// Grey alone would pass for silver.
+constexpr Color unearnedStar{0.5f, 0.5f, 0.5f, 1};
 constexpr int freeLevelPlacement = 102;
 constexpr float flashPeriod = 0.1f;
 constexpr std::string_view flashKey = "CarTimeCounter";
@@ -63,8 +65,10 @@ void UICarOptionItem::showProgress(const OptionData& item) {
     const int level = item.isLock ? 0 : item._mPromotionLevel;
     const auto levels = starLevels(indexID);
     const int stars = static_cast<int>(std::ranges::upper_bound(levels, level) - levels.begin());
-    for (int star = 0; star < std::ssize(_stars); ++star)
+    for (int star = 0; star < std::ssize(_stars); ++star) {
         setGrey(_stars[star], star >= stars);
+        _stars[star]->color(star >= stars ? unearnedStar : Color());
+    }
     showPicture(item.isLock ? ICON_Unlock : pictureWithStars(item, stars));
 
     _BarTran->active(!item.isLock);

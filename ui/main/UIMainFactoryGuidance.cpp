@@ -66,9 +66,9 @@ void UIMainFactory::onGuidedVehiclePressed() {
 }
 
 void UIMainFactory::LoopCheckLevelUpGUIDance() {
-    // The car's first piece may still be on the belt, and until it is sold the button would not answer.
-    const bool earned = _FillImage->fillAmount() >= 1;
-    if (_mapRoot->guidancethreePoint && GameDataUtils::IsinGuidance && !inshowguidance && earned) {
+    // The car's pieces may still be on their way, and the hand is not to point at a button that does nothing.
+    const bool barIsFull = _FillImage->fillAmount() >= 1;
+    if (_mapRoot->guidancethreePoint && barIsFull && GameDataUtils::IsinGuidance && !inshowguidance) {
         inshowguidance = true;
         CheckLevelUpButtonActive();
         spotlight(_LevelUpBtn->image(), &UIMainFactory::onGuidedLevelUpPressed);

@@ -69,6 +69,9 @@ void UIMainFactory::CheckLevelUpButtonActive() {
 }
 
 void UIMainFactory::OnlevelUpBtn() {
+    // The press began before the spotlight opened, so the spotlight has not seen it.
+    if (GameDataUtils::IsinGuidance && !IsGuideBoost)
+        onGuidedLevelUpPressed();
     playButtonSound();
     _LevelUpBtn->bind<Animation>()->play();
     SDKSupervisorDemo::log2TT("gt_levelup", {"lev", "aflev"},

@@ -1,0 +1,286 @@
+#include "engine/platform/Prefs.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "tests/ui/main/MainScreenTest.h"
+#include "tools/playtest/Shortcuts.h"
+
+#include <algorithm>
+
+namespace scrapline {
+namespace {
+
+using MainScreen = MainScreenTest;
+
+const std::string menu = "UIMainFactory/ChainGrid/", bubble = "UIMainFactory/RandomEventSP",
+                  buffs = "UIMainFactory/MultipleList/";
+
+TEST_F(MainScreen, TheSideMenuAlwaysComesToRestOpenOrClosed) {
+    startQuiet();
+    const Vec2 closed = placeOf(menu + "Chain");
+    game->tap(menu + "Chain");
+    game->wait(0.5);
+    const Vec2 open = placeOf(menu + "Chain");
+    ASSERT_GT(open.x, closed.x + 100);
+
+    // A press in the middle of a slide; the toggle is too quick for the pointer at the start of one.
+    game->tap(menu + "Chain");
+    game->frames(4);
+    game->tap(menu + "Chain");
+    game->wait(0.5);
+    EXPECT_EQ(placeOf(menu + "Chain"), open);
+
+    game->tap(tabButton("Boost"));
+    game->wait(0.6);
+    EXPECT_EQ(placeOf(menu + "Chain"), closed);
+    EXPECT_TRUE(game->visible(row("Boost", 0)));
+}
+
+TEST_F(MainScreen, ATabAlwaysOpensOnItsFirstRowAlsoWhileThePanelSlidesOut) {
+    startQuiet([] { Data::_currentMoney = BigInt::pow(10, 12); });
+    openTab("Upgrades");
+    const Vec2 firstRow = placeOf(row("Upgrades", 0));
+    scrollTo("Upgrades", 6);
+    game->tap(tabs + "CloseButton");
+    game->frames(3);
+    openTab("Upgrades");
+    EXPECT_EQ(placeOf(row("Upgrades", 0)), firstRow);
+    EXPECT_TRUE(game->visible(row("Upgrades", 0)));
+    game->tap(row("Upgrades", 0));
+    EXPECT_EQ(Data::_PartsOptionData[0]._mPromotionLevel, 1);
+}
+
+TEST_F(MainScreen, AWaitingMissionLightsTheMarkAndChoosesTheBoardsTab) {
+    startQuiet();
+    const auto markAndTab = [this] {
+        game->wait(2.1);
+        return std::pair(game->find(menu + "Grid/MissionButton/Image/Tips")->active(), gameController().MissionIndex);
+    };
+    EXPECT_EQ(markAndTab(), std::pair(false, 1));
+    Data::_totalStarCount(36);
+    EXPECT_EQ(markAndTab(), std::pair(true, 2));
+    Data::TapCarCount = 1000;
+    EXPECT_EQ(markAndTab(), std::pair(true, 1));
+}
+
+TEST_F(MainScreen, TheSpeedButtonTellsATapFromAHold) {
+    startQuiet();
+    holdFor(speedButton, 4);
+    EXPECT_EQ(Data::TapSpeedUpCount, 1);
+    game->press(speedButton);
+    game->wait(0.3);
+    EXPECT_TRUE(factoryMap()._isPress);
+    game->release();
+    EXPECT_FALSE(factoryMap()._isPress);
+    EXPECT_EQ(Data::TapSpeedUpCount, 1);
+}
+
+TEST_F(MainScreen, SwitchingHandsMirrorsTheScreenAndTheBeltAndIsKept) {
+    startQuiet();
+    const Vec2 right = placeOf(speedButton), mission = placeOf(menu + "Grid/MissionButton");
+    announce("ChangeHandOperation");
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_NEAR(placeOf(speedButton).x, options.width - right.x, 1);
+        EXPECT_EQ(placeOf(menu + "Grid/MissionButton"), mission);
+        EXPECT_EQ(factoryMap().GarbgeDir(), 1);
+        restart();
+    }
+}
+
+TEST_F(MainScreen, SlowExperienceBringsALevelForAVideoAndThenARest) {
+    startQuiet([] { Data::_currentLevelMaxExp = 1'000'000'000; });
+    game->wait(58);
+    EXPECT_FALSE(game->visible(strip + "ADSLevelUpBtn"));
+    game->wait(4);
+    ASSERT_TRUE(game->visible(strip + "ADSLevelUpBtn"));
+    const int level = Data::_currentLevel();
+    tapAndWatch(strip + "ADSLevelUpBtn");
+    EXPECT_EQ(game->text(strip + "Text_CurrentLevel"), fmt::format("LEVEL {}", level + 1));
+    game->wait(65);
+    EXPECT_FALSE(game->visible(strip + "ADSLevelUpBtn"));
+    EXPECT_FALSE(usable(strip + "LevelUpbtn"));
+
+    const BigInt counted = Data::_achievementBuriedPoint._GatherIncome;
+    Data::_currentExp = Data::_currentLevelMaxExp;
+    game->wait(0.6);
+    game->tap(strip + "LevelUpbtn");
+    game->tap(strip + "LevelUpbtn");
+    EXPECT_EQ(Data::_currentLevel(), level + 2);
+    EXPECT_EQ(Data::_achievementBuriedPoint._GatherIncome, counted + 1);
+}
+
+TEST_F(MainScreen, BuffIndicatorsFollowTheirSlotsAndExplainThemselves) {
+    startQuiet([] { factoryMap().AddDefineBuff("RareMetals"); });
+    EXPECT_EQ(game->find(buffs + "RandomEventSP/Item")->get<Image>()->sprite()->name, "Buff04");
+    EXPECT_FALSE(game->visible(buffs + "Buff"));
+    factoryMap().AddDefineBuff("CashX4");
+    game->frames(1);
+    factoryMap().AddDefineBuff("CashX8");
+    game->frames(1);
+    EXPECT_EQ(game->text(buffs + "Buff/MultipleText"), "X12");
+    game->press(buffs + "Buff/Image");
+    game->wait(0.3);
+    EXPECT_TRUE(game->visible(buffs + "Buff/BuffInf"));
+    EXPECT_EQ(game->text(buffs + "Buff/BuffInf/Text"), "A permanent X12 bonus on every sale");
+    game->release();
+    game->wait(Data::_randomContentSP.RareMetalsTime);
+    EXPECT_FALSE(game->visible(buffs + "Buff/BuffInf"));
+    EXPECT_FALSE(game->visible(buffs + "RandomEventSP"));
+}
+
+TEST_F(MainScreen, OnlyTheFirstBubbleIsFreeAndOneLeftAloneDrains) {
+    startQuiet();
+    Data::subscribedCount = 0;
+    game->android().ads(Ads::Skip);
+    announce("AppearSpBUff");
+    EXPECT_FALSE(game->visible(bubble + "/itemImage (1)"));
+    game->tap(bubble);
+    ASSERT_EQ(game->panel(), "UI_RandomEventSP");
+    gameController().CloseCurrentPanel();
+    game->wait(0.3);
+
+    for (const auto& [ads, panel] : {std::pair{Ads::Skip, "UIMainFactory"}, {Ads::Reward, "UI_RandomEventSP"}}) {
+        game->android().ads(ads);
+        waitForVideo();
+        announce("AppearSpBUff");
+        EXPECT_TRUE(game->visible(bubble + "/itemImage (1)"));
+        game->tap(bubble);
+        EXPECT_EQ(game->panel(), panel);
+    }
+    waitForVideo();
+    announce("AppearSpBUff");
+    game->frames(static_cast<int>(Data::_randomContentSP.InterValTime * 100) - 5);
+    EXPECT_TRUE(game->visible(bubble));
+    game->frames(10);
+    EXPECT_FALSE(game->visible(bubble));
+}
+
+TEST_F(MainScreen, StoredFreeBuffsNeedNoVideoAndRunOut) {
+    startQuiet([] { Data::randomFreetime = 1; });
+    game->android().ads(Ads::None);
+    Data::subscribedCount = 2;
+    for (int left : {1, 0}) {
+        game->wait(1.1);
+        ASSERT_TRUE(game->visible(bubble));
+        game->tap(bubble);
+        game->wait(2.1);
+        EXPECT_EQ(Data::subscribedCount, left);
+        EXPECT_FALSE(game->visible(bubble)) << "while its panel is open";
+        game->tap("UI_RandomEventSP/Panel_Luck/Button");
+        EXPECT_EQ(Data::_AllBuffsList[BuffSlot::Special].StrID, "Firepower");
+        game->wait(Data::_randomContentSP.FirepowerTime);
+    }
+    game->wait(2);
+    EXPECT_FALSE(game->visible(bubble));
+}
+
+struct Layout {
+    int width, height, notch, banner;
+    std::string hand;
+};
+
+void PrintTo(const Layout& layout, std::ostream* stream) {
+    *stream << fmt::format("{}x{}_{}_{}", layout.width, layout.height, layout.notch + layout.banner, layout.hand);
+}
+
+class ScreenLayout : public MainScreenTest, public testing::WithParamInterface<Layout> {
+protected:
+    void SetUp() override {
+        options.width = GetParam().width;
+        options.height = GetParam().height;
+        options.android = std::make_shared<DesktopAndroid>();
+        options.android->notchHeight(GetParam().notch);
+        options.android->params(fmt::format(R"({{"bannerHeight": {}}})", GetParam().banner));
+        startQuiet([] {
+            Prefs::setString("handName", GetParam().hand);
+            for (const char* buff : {"8Multi", "CashX16", "Lubricant"})
+                factoryMap().AddDefineBuff(buff);
+            factoryMap().UpgradeCarRangeLevel(10);
+        });
+    }
+    Rect bounds(const std::string& path) const {
+        const SceneObject* widget = game->find(path);
+        return widget->worldMatrix().bounds(widget->rect());
+    }
+    void expectWholeAndApart(const std::vector<std::string>& widgets) const {
+        const Rect view = Camera::main()->view();
+        for (auto first = widgets.begin(); first != widgets.end(); ++first) {
+            const Rect box = bounds(*first), shown = box.intersection(view);
+            EXPECT_TRUE(game->visible(*first)) << *first;
+            EXPECT_NEAR(shown.width * shown.height, box.width * box.height, 1e-3) << *first << " is cut off";
+            for (auto second = first + 1; second != widgets.end(); ++second)
+                EXPECT_FALSE(box.overlaps(bounds(*second))) << *first << " and " << *second;
+        }
+        const Json texts = game->texts();
+        for (const Json& text : texts["texts"].items())
+            EXPECT_TRUE(text["fits"].asBool()) << text.dump();
+    }
+};
+
+TEST_P(ScreenLayout, IsWholeAndNothingOverlaps) {
+    announce("AppearSpBUff");
+    game->frames(2);
+    const std::vector<std::string> always{strip + "GemCount",       strip + "StarCount",
+                                          strip + "Button_Setting", strip + "Text_CurrentMoney",
+                                          strip + "Slider",         strip + "Text_CurrentLevel",
+                                          strip + "LevelUpbtn",     screen + "Achievements",
+                                          menu + "Chain/Arrow",     bubble,
+                                          tabButton("Vehicle"),     tabButton("Upgrades"),
+                                          tabButton("Boost"),       tabButton("Shop")};
+    const auto with = [&](std::vector<std::string> more) {
+        more.insert(more.end(), always.begin(), always.end());
+        return more;
+    };
+    const auto hall =
+        with({speedButton, buffs + "RandomEvent", buffs + "Buff", buffs + "RandomEventSP", buffs + "Star"});
+    expectWholeAndApart(hall);
+    const float unit = Camera::main()->view().height / game->find("UIMainFactory")->rect().height;
+    EXPECT_NEAR((Camera::main()->view().max().y - bounds(screen + "UITop").max().y) / unit,
+                GetParam().notch + GetParam().banner, 0.1);
+
+    game->tap(menu + "Chain");
+    game->wait(0.4);
+    expectWholeAndApart(with({menu + "Grid/MissionButton", menu + "Grid/TruckButton", menu + "Grid/Dashboard",
+                              buffs + "Star"}));
+    for (const char* tab : {"Shop", "Boost", "Upgrades", "Vehicle"}) {
+        openTab(tab);
+        expectWholeAndApart(with({tabs + "CloseButton", row(tab, 0), row(tab, 1)}));
+    }
+}
+
+TEST_P(ScreenLayout, CoinsAndDiamondsFlyToTheirCountersAndLeaveTheScreen) {
+    const struct {
+        void (*start)();
+        std::string pictures, counter;
+        std::size_t count;
+    } flights[] = {{flyCoins, "Coins", "Text_CurrentMoney/Coin", 12},
+                   {flyDiamonds, "diamond_ani", "GemCount/Panel_Count/ICON_Gem", 7}};
+    for (const auto& flight : flights) {
+        const auto pictures = game->find(screen + "CoinAnimation/" + flight.pictures)->getInChildren<Image>();
+        ASSERT_EQ(pictures.size(), flight.count);
+        // The last two places at which each picture was seen.
+        std::vector<std::array<Vec2, 2>> ways(pictures.size());
+        flight.start();
+        for (int frame = 0; frame < 60; ++frame) {
+            for (std::size_t index = 0; index < pictures.size(); ++index)
+                if (const Vec2 place(pictures[index]->object()->position()); Camera::main()->view().contains(place)) {
+                    ways[index] = {ways[index][1], place};
+                    EXPECT_LT(frame, 50) << "a picture stays on the screen";
+                }
+            game->frames(1);
+        }
+        const Vec2 counter = bounds(strip + flight.counter).center();
+        for (const auto& [before, last] : ways) {
+            const Vec2 arrival = last + normalized(last - before) * distance(last, counter);
+            EXPECT_LT(distance(arrival, counter), 0.05f) << flight.pictures;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayout,
+                         testing::Values(Layout{540, 960, 0, 0, "right"}, Layout{540, 960, 40, 100, "left"},
+                                         Layout{1080, 2160, 90, 150, "right"}, Layout{720, 1520, 60, 0, "left"},
+                                         Layout{768, 1024, 40, 100, "right"}),
+                         testing::PrintToStringParamName());
+
+} // namespace
+} // namespace scrapline
