@@ -1,5 +1,5 @@
-#include "engine/render/Camera.h"
 #include "engine/animation/Animation.h"
+#include "engine/render/Camera.h"
 #include "tests/ui/main/MainScreenTest.h"
 
 namespace scrapline {
@@ -55,9 +55,9 @@ TEST_F(FirstRun, GoesFromTheTutorialToTheNextVisitsOfflineIncome) {
     holdFor(row("Vehicle", 0), 20);
     EXPECT_EQ(level(), 6);
 
-    game->drag("150,930", "150,600", 0.4);
+    game->drag("150,930", "150,600", 2);
     game->wait(1);
-    EXPECT_FALSE(game->find(row("Vehicle", 0)) && game->visible(row("Vehicle", 0)));
+    EXPECT_FALSE(game->visible(row("Vehicle", 0)));
     EXPECT_TRUE(game->visible(row("Vehicle", 5)));
     game->tap(tabs + "CloseButton");
     game->wait(0.4);
@@ -70,16 +70,22 @@ TEST_F(FirstRun, GoesFromTheTutorialToTheNextVisitsOfflineIncome) {
     restart(away);
     ASSERT_EQ(game->panel(), "UIGather");
     EXPECT_EQ(level(), 6);
+    // Nothing is sold this soon after a start.
     game->wait(2.1);
     game->tap(gather + "Button_Gather");
-    EXPECT_EQ(Data::_currentMoney, left + income * away);
+    // The loading screen's few seconds count as time away.
+    EXPECT_GE(Data::timeD_value, away);
+    EXPECT_LE(Data::timeD_value, away + 10);
+    EXPECT_EQ(Data::_currentMoney, left + income * Data::timeD_value);
 }
 
 TEST_F(FirstRun, EndsForAPlayerWhoWaitsMinutesAtEveryStep) {
     start();
-    playTutorial([this](int) {
+    playTutorial([this](int step) {
         game->wait(100);
-        game->away(600);
+        // By the last step the game proper has begun, and would greet a return with its offline income.
+        if (step != Speed)
+            game->away(600);
     });
 }
 
@@ -91,13 +97,12 @@ TEST_F(FirstRun, EndsForAPlayerWhoPressesEverywhereElse) {
         if (step == FirstVehicle)
             game->tap(tabButton("Vehicle"));
         awaitHand();
-        const std::string target = Playtest::worldTarget(hand());
-        const Vec2 avoided = placeOf(target);
+        const Vec2 avoided = Camera::main()->worldToScreen(hand());
         if (step == FirstVehicle)
-            game->wheel(target, -5);
+            game->wheel(Playtest::worldTarget(hand()), -5);
         for (int x = 20; x < options.width; x += 50)
             for (int y = 20; y < options.height; y += 46)
-                if (distance(Vec2(x, y), avoided) > 85)
+                if (distance(Vec2(x, options.height - y), avoided) > 85)
                     game->tap(fmt::format("{},{}", x, y));
         if (step == Car) {
             game->wait(0.4);

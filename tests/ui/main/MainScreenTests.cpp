@@ -239,8 +239,8 @@ TEST_P(ScreenLayout, IsWholeAndNothingOverlaps) {
 
     game->tap(menu + "Chain");
     game->wait(0.4);
-    expectWholeAndApart(with({menu + "Grid/MissionButton", menu + "Grid/TruckButton", menu + "Grid/Dashboard",
-                              buffs + "Star"}));
+    expectWholeAndApart(
+        with({menu + "Grid/MissionButton", menu + "Grid/TruckButton", menu + "Grid/Dashboard", buffs + "Star"}));
     for (const char* tab : {"Shop", "Boost", "Upgrades", "Vehicle"}) {
         openTab(tab);
         expectWholeAndApart(with({tabs + "CloseButton", row(tab, 0), row(tab, 1)}));

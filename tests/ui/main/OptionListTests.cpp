@@ -201,18 +201,16 @@ TEST_P(RewardRow, PaysExactlyItsRewardAndNothingWithoutItsPrice) {
     clickAndExpect(repeats ? offer.change : Holdings{.permanentMultiple = offer.change.permanentMultiple});
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRow, RewardRow,
-                         testing::Values(Offer{"Boost", 0, "FreeGem", {20, 0, 0}, true},
-                                         Offer{"Boost", 1, "FastCash2H", {0, 7200, 0}, true},
-                                         Offer{"Boost", 2, "FastCash24H", {-50, 86400, 0}, false},
-                                         Offer{"Boost", 3, "FastCash3D", {-125, 259200, 0}, false},
-                                         Offer{"Boost", 4, "FastCash7D", {-200, 604800, 0}, false},
-                                         Offer{"Boost", 5, "CashX4", {-450, 0, 4}, false},
-                                         Offer{"Boost", 6, "CashX8", {-825, 0, 8}, false},
-                                         Offer{"Boost", 7, "CashX16", {-1450, 0, 16}, false},
-                                         Offer{"Shop", 0, "Gift", {10, 3600, 0}, false},
-                                         Offer{"Shop", 1, "FreeGem", {10, 0, 0}, true}),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(
+    EveryRow, RewardRow,
+    testing::Values(Offer{"Boost", 0, "FreeGem", {20, 0, 0}, true}, Offer{"Boost", 1, "FastCash2H", {0, 7200, 0}, true},
+                    Offer{"Boost", 2, "FastCash24H", {-50, 86400, 0}, false},
+                    Offer{"Boost", 3, "FastCash3D", {-125, 259200, 0}, false},
+                    Offer{"Boost", 4, "FastCash7D", {-200, 604800, 0}, false},
+                    Offer{"Boost", 5, "CashX4", {-450, 0, 4}, false}, Offer{"Boost", 6, "CashX8", {-825, 0, 8}, false},
+                    Offer{"Boost", 7, "CashX16", {-1450, 0, 16}, false}, Offer{"Shop", 0, "Gift", {10, 3600, 0}, false},
+                    Offer{"Shop", 1, "FreeGem", {10, 0, 0}, true}),
+    testing::PrintToStringParamName());
 
 using OptionList = MainScreenTest;
 
