@@ -1,10 +1,6 @@
-#include "data/GameDataUtils.h"
-#include "engine/ui/Button.h"
-#include "simulation/GameController.h"
 #include "simulation/MapRoot.h"
 #include "simulation/ProjectSpecific.h"
-#include "tests/support/GameTest.h"
-#include "ui/panels/ScreenKit.h"
+#include "tests/ui/panels/PanelTest.h"
 #include "ui/panels/UILuck.h"
 
 #include <fmt/core.h>
@@ -12,49 +8,9 @@
 namespace scrapline {
 namespace {
 
-using Ads = DesktopAndroid::Ads;
-using Data = GameDataUtils;
+using OfferPanels = PanelTest;
 
-/// Nothing is sold in the first seconds after a start, so until then money can be compared exactly.
-class OfferPanels : public GameTest {
-protected:
-    static constexpr double clipTime = 0.4;
-    /// By then the next video is ready and every panel's poll has seen it.
-    static constexpr double nextVideoTime = 6.5;
-
-    void tapAndSettle(const std::string& target) {
-        game->tap(target);
-        game->wait(clipTime);
-    }
-    void openFromSideMenu(const std::string& button) {
-        game->tap("UIMainFactory/ChainGrid/Chain");
-        game->wait(1);
-        tapAndSettle("UIMainFactory/ChainGrid/Grid/" + button);
-    }
-    void ads(Ads mode) {
-        game->android().ads(mode);
-        game->frames(2);
-    }
-    bool usable(const std::string& path) { return game->find(path)->get<Button>()->interactable(); }
-    static int pending(std::string_view key) { return gameController().mLogicScheduler.placeCount(key); }
-    static const BaseBuff& slot(int index) { return Data::_AllBuffsList[index]; }
-
-    /// The panel is gone, and the main screen takes presses and opens and closes another.
-    void expectBackOnMainScreen(const std::string& closedPanel) {
-        EXPECT_EQ(game->panel(), "UIMainFactory");
-        EXPECT_FALSE(game->visible(closedPanel));
-        const std::string settings = "UIMainFactory/UITop/UILevelUp/Button_Setting";
-        tapAndSettle(settings);
-        // An open side menu takes the first press.
-        if (game->panel() == "UIMainFactory")
-            tapAndSettle(settings);
-        ASSERT_EQ(game->panel(), "UI_SettingPlane");
-        tapAndSettle("UI_SettingPlane/Panel_Setting/Button_Close");
-        EXPECT_EQ(game->panel(), "UIMainFactory");
-    }
-};
-
-class RandomEventPanel : public OfferPanels {
+class RandomEventPanel : public PanelTest {
 protected:
     const std::string video = "UILuck/Panel_Luck/Button", diamonds = "UILuck/Panel_Luck/ButtonNo",
                       close = "UILuck/Panel_Luck/Button_Close";
@@ -169,7 +125,7 @@ TEST_F(OfferPanels, TheSpecialBuffStartsWithThePanelsButton) {
     expectBackOnMainScreen("UI_RandomEventSP");
 }
 
-class TruckPanel : public OfferPanels {
+class TruckPanel : public PanelTest {
 protected:
     const std::string frame = "UITruckPanel/Panel_Truck/", button = frame + "TruckButton",
                       caption = button + "/com/Text", close = frame + "CloseButton/Image";

@@ -2,7 +2,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Text.h"
-#include "tests/support/GameTest.h"
+#include "tests/ui/panels/PanelTest.h"
 #include "ui/panels/ScreenKit.h"
 #include "ui/panels/UIGuidedScore.h"
 
@@ -13,18 +13,12 @@
 namespace scrapline {
 namespace {
 
-using Data = GameDataUtils;
-
 constexpr const char* languageCodes[] = {"CN", "FR", "JP", "DE", "KR", "NED", "AR", "RU", "EN"};
 
-class SettingsPanels : public GameTest {
+class SettingsPanels : public PanelTest {
 protected:
     const std::string mainPage = "UI_SettingPlane/Panel_Setting/", languagePage = "UI_SettingPlane/Panel_Language/";
 
-    void tapAndSettle(const std::string& target) {
-        game->tap(target);
-        game->wait(0.4);
-    }
     void openSettings() {
         tapAndSettle("UIMainFactory/UITop/UILevelUp/Button_Setting");
         ASSERT_EQ(game->panel(), "UI_SettingPlane");
