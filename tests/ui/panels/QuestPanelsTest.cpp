@@ -55,7 +55,8 @@ protected:
         return signs;
     }
     void collectOfflineIncome() {
-        game->wait(1);
+        // The plain button takes no presses at first.
+        game->wait(2.5);
         ASSERT_EQ(game->panel(), "UIGather");
         tapAndSettle("UIGather/Panel_Gather/Button_Gather");
         game->wait(1);
