@@ -3,6 +3,7 @@
 #include "engine/platform/Device.h"
 #include "engine/render/RenderSystem.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/core.h>
 
@@ -52,10 +53,9 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
     return make(title, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, error);
 }
 
-std::unique_ptr<Window> Window::offscreen(std::string& error) {
+std::unique_ptr<Window> Window::offscreen(std::string& error, int width, int height) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    constexpr int anySize = 16;
-    return startVideo(error) ? make("", anySize, anySize, 0, error) : nullptr;
+    return startVideo(error) ? make("", width, height, 0, error) : nullptr;
 }
 
 std::unique_ptr<Window> Window::make(const std::string& title, int width, int height, unsigned flags,
@@ -124,6 +124,9 @@ void Window::show() {
 
 void Window::present() {
     SDL_GL_SwapWindow(_window);
+    // No display takes the frames of a hidden window, and the driver would queue them up without end.
+    if (SDL_GetWindowFlags(_window) & SDL_WINDOW_HIDDEN)
+        glFinish();
 }
 
 } // namespace scrapline

@@ -14,8 +14,8 @@ class Window {
 public:
     /// Both give null, with one plain sentence in `error`, when there is no display or no OpenGL ES 3.
     static std::unique_ptr<Window> open(const std::string& title, int width, int height, std::string& error);
-    /// A context that needs no display, for captures.
-    static std::unique_ptr<Window> offscreen(std::string& error);
+    /// One that needs no display. Its size does not matter to captures.
+    static std::unique_ptr<Window> offscreen(std::string& error, int width = 16, int height = 16);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

@@ -46,16 +46,23 @@ void measureFrames(Playtest& game, int seconds) {
                slow / median);
 }
 
-void measureDrawing(Playtest& game) {
-    constexpr int samples = 300;
-    std::vector<double> times;
+void drawFrame(Playtest& game, Window& window) {
+    game.frames(1);
+    RenderSystem::current().draw(window.drawableSize().x, window.drawableSize().y);
+    window.present();
+}
+
+void measureDrawing(Playtest& game, Window& window) {
+    constexpr int samples = 600;
     int drawCalls = 0;
-    for (int i = 0; i < samples; ++i) {
-        game.frames(1);
-        times.push_back(millisecondsOf([&] { game.capture(); }));
-        drawCalls = std::max(drawCalls, RenderSystem::current().drawCalls());
-    }
-    fmt::print("drawing and read-back  median {:.1f} ms\n", percentile(times, 0.5));
+    drawFrame(game, window);
+    const double total = millisecondsOf([&] {
+        for (int i = 0; i < samples; ++i) {
+            drawFrame(game, window);
+            drawCalls = std::max(drawCalls, RenderSystem::current().drawCalls());
+        }
+    });
+    fmt::print("frame with drawing     {:.1f} ms\n", total / samples);
     fmt::print("draw calls             at most {} (limit 25)\n", drawCalls);
 }
 
@@ -64,12 +71,8 @@ void measureStart(const Playtest::Options& options) {
     constexpr double period = 1000.0 / Playtest::framesPerSecond;
     std::optional<Playtest> game;
     double total = millisecondsOf([&] { game.emplace(options); });
-    const auto drawFrame = [&] {
-        game->frames(1);
-        game->capture();
-    };
     while (game->panel().empty())
-        total += std::max(millisecondsOf(drawFrame), period);
+        total += std::max(millisecondsOf([&] { drawFrame(*game, *options.window); }), period);
     fmt::print("start                  {:.2f} s more than 100 frames (limit 1)\n", (total - 100 * period) / 1000);
 }
 
@@ -89,7 +92,7 @@ int run(std::span<char*> arguments) {
         if (settings.dataFolder.empty() || std::filesystem::exists(settings.dataFolder))
             return reportFailure(program, "--data-dir must name a folder that does not exist yet (see --help)");
         std::string error;
-        settings.window = Window::offscreen(error);
+        settings.window = Window::offscreen(error, settings.width, settings.height);
         if (!settings.window)
             return reportFailure(program, error);
         const double emptyWindow = residentMegabytes();
@@ -97,7 +100,7 @@ int run(std::span<char*> arguments) {
         std::unique_ptr<Playtest> game = startAtFullLoad(settings);
         game->wait(warmUpSeconds);
         measureFrames(*game, std::max(seconds, 1));
-        measureDrawing(*game);
+        measureDrawing(*game, *settings.window);
         fmt::print("memory                 {:.0f} MB above an empty GL window's {:.0f} MB (limit 100)\n",
                    residentMegabytes() - emptyWindow, emptyWindow);
         game.reset();
