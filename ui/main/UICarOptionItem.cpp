@@ -3,8 +3,10 @@
 #include "data/GameDataUtils.h"
 #include "engine/animation/Animation.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "simulation/GameController.h"
 #include "simulation/MapRoot.h"
 #include "ui/main/MainScreenKit.h"
 #include "ui/panels/ScreenKit.h"
@@ -80,14 +82,19 @@ void UICarOptionItem::showProgress(const OptionData& item) {
     }
 }
 
-void UICarOptionItem::OnItemPointDown() {
+void UICarOptionItem::ItemAddEventTrigger() {
+    GameController::RemoveEventTrigger(_btn->bind<EventTrigger>());
+    listenToButton([this] { OnCarItemPointDown(); });
+}
+
+void UICarOptionItem::OnCarItemPointDown() {
     cancelLater(flashKey);
     // Before the purchase, which may leave the button unusable.
     if (_btn->interactable()) {
         isup = false;
         CarTimeCounter();
     }
-    UIOptionItem::OnItemPointDown();
+    OnItemPointDown();
 }
 
 void UICarOptionItem::CarTimeCounter() {

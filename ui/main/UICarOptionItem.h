@@ -16,12 +16,13 @@ public:
     void UpdateContent(const OptionData& item) override;
 
 protected:
-    void OnItemPointDown() override;
+    void ItemAddEventTrigger() override;
     /// Also asks for the star popup when the level bought earns a star.
     void UpgradesEvent() override;
     void FreeUpgrades() override;
 
 private:
+    void OnCarItemPointDown();
     /// Flashes the row for as long as its button is held.
     void CarTimeCounter();
     void showProgress(const OptionData& item);

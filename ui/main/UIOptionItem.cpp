@@ -54,11 +54,15 @@ void UIOptionItem::OnCreate() {
 }
 
 void UIOptionItem::ItemAddEventTrigger() {
+    listenToButton([this] { OnItemPointDown(); });
+}
+
+void UIOptionItem::listenToButton(std::function<void()> pressed) {
     const auto on = [this](PointerEventType type, void (UIOptionItem::*handler)()) {
         GameController::AddEventTrigger(_btn->object(), type,
                                         [this, handler](const PointerEvent&) { (this->*handler)(); });
     };
-    on(PointerEventType::Down, &UIOptionItem::OnItemPointDown);
+    onPointerDown(_btn->object(), std::move(pressed));
     on(PointerEventType::Up, &UIOptionItem::OnItemPointUp);
     on(PointerEventType::Exit, &UIOptionItem::OnItemPointExit);
 }

@@ -4,6 +4,8 @@
 #include "data/TableRecords.h"
 #include "framework/BaseCell.h"
 
+#include <functional>
+
 namespace scrapline {
 
 class Button;
@@ -31,6 +33,8 @@ protected:
     virtual void OnBtnClick() {}
     virtual void FreeUpgrades();
 
+    /// Runs `pressed` when the buy button goes down, and follows the finger off it.
+    void listenToButton(std::function<void()> pressed);
     /// Shows the free button if this is the row on offer, and records that in the row's list.
     void CheckFreeUpgrades(const OptionData& curData, bool isCar);
     /// Takes the record and shows its title, from the current language's `titles`.

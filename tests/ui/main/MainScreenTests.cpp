@@ -62,6 +62,24 @@ TEST_F(MainScreen, AWaitingMissionLightsTheMarkAndChoosesTheBoardsTab) {
     EXPECT_EQ(markAndTab(), std::pair(true, 1));
 }
 
+TEST_F(MainScreen, TheTruckButtonFollowsTheTrip) {
+    startQuiet();
+    const std::string window = menu + "Grid/TruckButton/Window/";
+    const auto picture = [&] { return game->find(window + "status0")->get<Image>()->sprite()->name; };
+    EXPECT_EQ(game->text(window + "Text"), "<color=#FEB102>TRUCK</color>");
+    for (int load = 0; load < 3; ++load)
+        factoryMap().BeginTransportTruckAward();
+    Data::_AllBuffsList[BuffSlot::Truck].duration = 7200;
+    game->wait(1.1);
+    EXPECT_EQ(picture(), "GreenCar_3");
+    EXPECT_EQ(game->text(window + "Text"), "<color=#06F338>" + factoryMap().truckDuration + "</color>");
+    EXPECT_NEAR(game->find(window + "statusBG")->get<Image>()->fillAmount(), 0.75, 0.001);
+    game->away(7200);
+    game->wait(1.1);
+    EXPECT_EQ(picture(), "GreenCar_5");
+    EXPECT_EQ(game->text(window + "Text"), "<color=#06F338>ARRIVED</color>");
+}
+
 TEST_F(MainScreen, TheSpeedButtonTellsATapFromAHold) {
     startQuiet();
     holdFor(speedButton, 4);
