@@ -106,7 +106,7 @@ void GameController::OnAfterFrame() {
 }
 
 void GameController::OnApplicationPause(bool paused) {
-    if (!paused)
+    if (!paused || !hasStarted())
         return;
     SaveGatherTime();
     SDKSupervisorDemo::_ins->_dBManager->SaveData();
@@ -115,12 +115,13 @@ void GameController::OnApplicationPause(bool paused) {
 }
 
 void GameController::OnApplicationFocus(bool focused) {
-    if (focused)
+    if (focused && hasStarted())
         CheckGatherShow();
 }
 
 void GameController::OnApplicationQuit() {
-    SaveGatherTime();
+    if (hasStarted())
+        SaveGatherTime();
 }
 
 void GameController::WhenKillSendMesg() {

@@ -118,6 +118,8 @@ public:
 
 private:
     void initGameCtrl();
+    /// Until its first frame the stored leave time is that of an absence which has yet to be paid for.
+    bool hasStarted() const { return mLogicLoopIndex > 0; }
     static void changeDay();
     void offerOfflineIncome(std::int64_t secondsAway);
 

@@ -222,7 +222,7 @@ public:
     void LoopFreeLevelUpCD();
     void LoopGameGiftTime();
     static void GiftAnalyticsRecord(std::string_view Str);
-    /// Orders one more load, and sends the truck off unless it is under way.
+    /// Orders one more load, and sends the truck off if it was empty.
     void BeginTransportTruckAward();
     void LoopTruckPanel();
 

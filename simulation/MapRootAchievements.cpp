@@ -78,6 +78,8 @@ void MapRoot::AddDiamond(int Money, std::string_view ItemStrID) {
 }
 
 void MapRoot::SendGemWhenADSSuccess() {
+    // A level reached since the last check is claimed below, so it has to be in the total.
+    CheckAchievementState();
     for (size_t i = 0; i < GameDataUtils::_currentAchievementsDatas.size(); ++i)
         if (!GameDataUtils::_achievementsData[i].isMAX && isReached(GameDataUtils::_currentAchievementsDatas[i]))
             advance(i);

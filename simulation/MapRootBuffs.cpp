@@ -77,6 +77,9 @@ void MapRoot::AddDefineBuff(std::string_view Type) {
     } else if (const PermanentBoost* boost = findKind(permanentBoosts, Type)) {
         DpachBuffState(BuffSlot::Permanent, {.StrID = std::string(Type), .Multi = boost->multi, .isPermanent = true});
     } else if (const Special* special = findKind(specials, Type)) {
+        // Only a buff's own end gives the machines back, and one that is replaced never gets there.
+        if (slots[BuffSlot::Special].StrID != Type)
+            RecoverRandomSPBuff();
         const float seconds = GameDataUtils::_randomContentSP.*special->seconds;
         slots[BuffSlot::Special] = {.duration = static_cast<std::int64_t>(seconds), .StrID = std::string(Type)};
     } else if (Type == "CashX2") {

@@ -85,6 +85,8 @@ void MapRoot::ActualizeRandomSPBuff() {
 
     cancelBoostTimers();
     abandonTopSpeed();
+    // The press would otherwise end the buff's speed with the stroke that ends a hold.
+    isUpPress2 = false;
     _dPlateing->_DPlateingDivisionPoint = GameDataUtils::teenthClipPosData._mPartData + divisionPointLift;
     _motionClip->Speed = fullPressSpeed();
     setSawSpeed(topSawSpeed);

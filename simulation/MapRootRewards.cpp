@@ -90,7 +90,8 @@ void MapRoot::GiftAnalyticsRecord(std::string_view Str) {
 
 void MapRoot::BeginTransportTruckAward() {
     BaseBuff& trip = GameDataUtils::_AllBuffsList[BuffSlot::Truck];
-    if (trip.duration <= 0)
+    // A truck that has arrived during the video takes the load where it stands.
+    if (trip.duration <= 0 && trip.mlevel == 0)
         trip.duration = truckTripSeconds;
     ++trip.mlevel;
     CEventMonitor<CEventObj>::DisPatchEvent("TheInfoOfTruck");

@@ -292,6 +292,24 @@ TEST_F(EconomyTest, TheOtherSpecialBuffsEachTakeOnlyTheirOwnPart) {
     EXPECT_EQ(map().MotionClip()->Speed, partValue(PressSpeed));
 }
 
+TEST_F(EconomyTest, ABuffThatReplacesFirepowerGetsAnOrdinaryLine) {
+    startQuiet();
+    startSpecialBuff("Firepower");
+    startSpecialBuff("RareMetals");
+    EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_EQ(Data::LoopCreateBallTime, partValue(OutputEfficiency));
+    EXPECT_EQ(map().MotionClip()->Speed, partValue(PressSpeed));
+}
+
+TEST_F(EconomyTest, TheEndOfAHoldLeavesFirepowerRunning) {
+    startQuiet();
+    map().AddSpeedBtnClick(true, true);
+    map().AddSpeedBtnClick(true, false);
+    startSpecialBuff("Firepower");
+    game->wait(3);
+    EXPECT_EQ(Time::timeScale(), 2);
+}
+
 // Speed boost
 
 TEST_F(EconomyTest, TapsRaiseTheBoostWhichFallsByTwoASecond) {
@@ -514,6 +532,12 @@ TEST_F(EconomyTest, TheTruckTakesEightHoursFromItsFirstOrder) {
     EXPECT_EQ(trip.duration, 0);
     EXPECT_EQ(trip.mlevel, 2);
     EXPECT_EQ(map().truckDuration, "00:00:00");
+
+    // It arrived during the video of one more order.
+    map().BeginTransportTruckAward();
+    restart();
+    EXPECT_TRUE(map().isGainTruck);
+    EXPECT_EQ(trip.mlevel, 3);
 }
 
 // Achievements
@@ -550,7 +574,42 @@ TEST_F(EconomyTest, AchievementsAreClaimedOneLevelAtATime) {
     EXPECT_EQ(map()._totalAchGemMatch, 0);
 }
 
+TEST_F(EconomyTest, CollectAllPaysForALevelReachedSinceTheLastCheck) {
+    startQuiet();
+    Data::_currentDiamond(0);
+    const CurrentAchievementData crushed = Data::_currentAchievementsDatas[0];
+    Data::_achievementBuriedPoint._CurshedNum = crushed._targetNum;
+    map().SendGemWhenADSSuccess();
+    EXPECT_EQ(Data::_currentAchievementsDatas[0]._mLevel, crushed._mLevel + 1);
+    EXPECT_EQ(Data::_currentDiamond(), 2 * crushed._reworldNum);
+}
+
 // Coming back
+
+TEST_F(EconomyTest, LeavingJustAsTheLoadingEndsKeepsTheTimeAway) {
+    for (const bool quits : {false, true}) {
+        SCOPED_TRACE(quits ? "quit" : "pause");
+        const TempFolder store;
+        options.dataFolder = store.path();
+        startStored([] { map().BeginTransportTruckAward(); });
+        game->quit();
+        options.clock = game->clock();
+        game.reset();
+        game = std::make_unique<Playtest>(options);
+        game->away(28800);
+        while (!GameController::_instance)
+            game->frames(1);
+        if (quits) {
+            restart();
+        } else {
+            game->away(1);
+            game->wait(1);
+        }
+        EXPECT_EQ(game->panel(), "UIGather");
+        EXPECT_TRUE(map().isGainTruck);
+        game.reset();
+    }
+}
 
 TEST_F(EconomyTest, OfflineIncomeIsPaidFromTenSecondsUpToADay) {
     const struct {

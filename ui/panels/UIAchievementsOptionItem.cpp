@@ -14,6 +14,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace scrapline {
@@ -28,6 +29,13 @@ std::string titleOf(const std::string& kind) {
     const auto& titles = GameDataUtils::_languageInfor.Achievements;
     const auto title = titles.find(kind);
     return title == titles.end() ? kind : title->second;
+}
+
+/// A video's reward may be reported after its end, when the level has been claimed plainly meanwhile.
+bool isUnclaimed(const AchievementOptionData& level) {
+    return std::ranges::any_of(GameDataUtils::_achievementsData, [&](const AchievementOptionData& row) {
+        return row._StrID == level._StrID && row._targetNum == level._targetNum && !row.isMAX;
+    });
 }
 
 } // namespace
@@ -79,7 +87,10 @@ void UIAchievementsOptionItem::OnclickUnit(int mutil) {
         return;
     }
     showRewardedVideo(this, videoPlacement, [level, number = aplaceID] {
-        factoryMap().AddDiamond(videoFactor * level._reworldNum, level._StrID);
+        if (isUnclaimed(level))
+            factoryMap().AddDiamond(videoFactor * level._reworldNum, level._StrID);
+        else
+            grantDiamonds(static_cast<float>((videoFactor - 1) * level._reworldNum));
         SDKSupervisorDemo::GADesignEvent(fmt::format("Achieve{}_x2Click_Ads", number), {"2"});
     });
 }

@@ -226,7 +226,7 @@ void UITruckPanel::addLoad() {
     SDKSupervisorDemo::GADesignEvent(fmt::format("Truck{}_Ads", loads()), {"2"});
     if (!running())
         return;
-    PlayOrStopCarAnimation(true);
+    PlayOrStopCarAnimation(underWay());
     showLoad(loads() - 1, true);
     CheckRewardTips();
 }

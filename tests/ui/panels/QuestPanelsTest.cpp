@@ -1,4 +1,5 @@
 #include "engine/ui/Slider.h"
+#include "services/SDKSupervisorDemo.h"
 #include "simulation/MapRoot.h"
 #include "tests/ui/panels/PanelTest.h"
 #include "ui/panels/UIAchievements.h"
@@ -300,6 +301,19 @@ TEST_F(AchievementsPanel, VideoClaimsPayOnlyForAWatchedVideo) {
         EXPECT_FALSE(usable(claim.button));
         game.reset();
     }
+}
+
+TEST_F(AchievementsPanel, ALateRewardTopsUpAPlainClaimAndSkipsNoLevel) {
+    startWith(10, 0);
+    ads(Ads::Skip);
+    game->wait(3);
+    game->tap(taps + "Button_Double");
+    game->wait(1);
+    tapAndSettle(taps + "Button_Gather");
+    game->bridge(R"({"function": "receivedAdMsg", "msgType": )" + std::to_string(AdMessage::Reward) +
+                 R"(, "adType": 2, "reward": 1})");
+    EXPECT_EQ(Data::_currentDiamond(), 3 * 3);
+    EXPECT_EQ(game->text(taps + "Panel/Text_Achieve"), "10/50 ");
 }
 
 TEST_F(AchievementsPanel, AFinishedLadderPaysNoMoreAndAKindWithoutATitleShowsItsKey) {
