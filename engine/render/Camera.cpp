@@ -37,12 +37,14 @@ void Camera::describe(Description& description) {
     Component::describe(description);
     description.field("orthographicSize", _orthographicSize);
     description.field("background", _background);
+    description.field("lookDown", _lookDown);
 }
 
 Rect Camera::view() const {
     const Vec2 screen = screenSize();
     const Vec2 half(_orthographicSize * screen.x / screen.y, _orthographicSize);
-    const Vec2 corner = object()->worldMatrix().origin - half;
+    const Vec2 place = object()->worldMatrix().origin;
+    const Vec2 corner = place - Vec2(0, _lookDown.evaluate(place.y)) - half;
     return {corner.x, corner.y, 2 * half.x, 2 * half.y};
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/animation/Curve.h"
 #include "engine/scene/Component.h"
 
 namespace scrapline {
 
 /// An upright orthographic view centred on its object. Screen points are pixels from the lower left.
-/// Stored: "orthographicSize", "background".
+/// Stored: "orthographicSize", "background", "lookDown" (a curve from the object's height to how far below the object
+/// the view is centred; none by default).
 class Camera : public Component {
 public:
     /// The running camera; null when there is none.
@@ -26,6 +28,7 @@ public:
 private:
     float _orthographicSize = 5;
     Color _background{0, 0, 0, 1};
+    Curve _lookDown;
 };
 
 } // namespace scrapline

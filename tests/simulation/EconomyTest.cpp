@@ -401,7 +401,7 @@ TEST_F(EconomyTest, TheCrateDropsFromLevelThreeLeavesUntappedAndOpensItsOfferWhe
     game->wait(6);
     EXPECT_FALSE(crate.isOut());
 
-    game->wait(13);
+    game->wait(24);
     game->tap(Playtest::worldTarget(crate.object()->position()));
     EXPECT_EQ(game->panel(), "UILuck");
     EXPECT_FALSE(crate.isOut());

@@ -1,6 +1,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Pointer.h"
 #include "simulation/DPlateing.h"
 #include "simulation/MotionClip.h"
 #include "simulation/Sale.h"
@@ -169,17 +170,17 @@ TEST_F(LineTest, ThePoolGrowsWhenItRunsDryAndHandsOutTheOldestFirst) {
 
 TEST_F(LineTest, ATapSplitsACarOnceEvenIfItIsCrushedUnderTheFinger) {
     startQuiet();
-    pileUp(Bingger, {0, 5.5f}, 1);
+    pileUp(Bingger, {0, 4.8f}, 1);
     game->frames(1);
-    game->tap(Playtest::worldTarget({0, 5.5f}));
+    game->tap(Playtest::worldTarget({0, 4.8f}));
     EXPECT_EQ(pool().CurrentBallsInWorld1().size(), 3u);
     EXPECT_EQ(Data::TapCarCount, 1);
     EXPECT_EQ(Data::_achievementBuriedPoint._TapAndBreak, 1);
     EXPECT_EQ(Data::CurshedNum, 0);
 
-    ProductsBall* car = pileUp(Bingger, {1, 5.5f}, 1).front();
+    ProductsBall* car = pileUp(Bingger, {1, 4.8f}, 1).front();
     game->frames(1);
-    game->press(Playtest::worldTarget({1, 5.5f}));
+    game->press(Playtest::worldTarget({1, 4.8f}));
     car->Rig()->kinematic(false);
     game->wait(20);
     game->release();
@@ -281,8 +282,13 @@ TEST_F(LineTest, TheCameraShowsTheWholeHallOnAnyScreen) {
     for (const auto& [width, height] : {std::pair{540, 960}, {400, 1000}, {600, 800}, {1000, 600}}) {
         options.width = width;
         options.height = height;
-        start();
+        startStored();
         EXPECT_GE(Camera::main()->view().width, 5.9f) << width << "x" << height;
+        const Vec2 beltTop{0, -2.45f}, abovePress{0, 4.5f};
+        for (const Vec2 place : {beltTop, abovePress}) {
+            const SceneObject* cover = Pointer::raycast(Camera::main()->worldToScreen(place));
+            EXPECT_EQ(cover ? cover->name() : "", "DropContent") << width << "x" << height << " at " << place.y;
+        }
     }
 }
 
