@@ -13,19 +13,20 @@ constexpr float wheelRadius = 1.64f, wheelDistance = 1.1f;
 } // namespace
 
 void DPlateing::OnCreate() {
-    _wheels = {bind<SawPlate>("SawPlateL"), bind<SawPlate>("SawPlateR")};
+    sawPlate0 = bind<SawPlate>("SawPlateL");
+    sawPlate1 = bind<SawPlate>("SawPlateR");
     LoopCreateBallTime = GameDataUtils::LoopCreateBallTime;
 }
 
 void DPlateing::OnSetingDPlateing() {
-    for (SawPlate* saw : _wheels)
+    for (SawPlate* saw : wheels())
         addsawPlate(saw);
     if (!MapRoot::ForbiddenUpdateBuffInfo())
         SetTeethAlpha(1);
 }
 
 void DPlateing::OnEditorBtnClick() {
-    for (SawPlate* saw : _wheels)
+    for (SawPlate* saw : wheels())
         addsawPlate(saw);
     GameDataUtils::LoopCreateBallTime = LoopCreateBallTime;
 }
@@ -45,7 +46,7 @@ void DPlateing::SpeedChange(SawPlate* saw) {
 }
 
 void DPlateing::CallSpeedChangeOnly() {
-    for (SawPlate* saw : _wheels)
+    for (SawPlate* saw : wheels())
         SpeedChange(saw);
 }
 
@@ -54,22 +55,22 @@ void DPlateing::SetTriangSize(SawPlate* saw) {
 }
 
 void DPlateing::CallSetTriangSizeOnly() {
-    for (SawPlate* saw : _wheels)
+    for (SawPlate* saw : wheels())
         SetTriangSize(saw);
 }
 
 void DPlateing::SetTeethAlpha(float _alp) {
-    for (SawPlate* saw : _wheels)
+    for (SawPlate* saw : wheels())
         saw->SetTrianglocalColorAlpha(_alp);
 }
 
 void DPlateing::SetTeethNormal() {
-    for (SawPlate* saw : _wheels)
+    for (SawPlate* saw : wheels())
         saw->SetTrianglocalColorNormal();
 }
 
 void DPlateing::SetTeethYellow() {
-    for (SawPlate* saw : _wheels)
+    for (SawPlate* saw : wheels())
         saw->SetTrianglocalColorYellow();
 }
 

@@ -38,8 +38,10 @@ public:
     float LoopCreateBallTime = 0;
 
 private:
+    std::array<SawPlate*, 2> wheels() const { return {sawPlate0, sawPlate1}; }
+
     /// Left and right.
-    std::array<Ref<SawPlate>, 2> _wheels;
+    Ref<SawPlate> sawPlate0, sawPlate1;
 };
 
 } // namespace scrapline

@@ -31,20 +31,20 @@ void LoadingScene::LoadButton() {
 }
 
 Routine LoadingScene::StartLoading() {
-    const std::shared_ptr<SceneLoad> load = World::loadSceneAsync(gameSceneIndex);
-    load->allowActivation = false;
+    const std::shared_ptr<SceneLoad> op = World::loadSceneAsync(gameSceneIndex);
+    op->allowActivation = false;
     VexaTextureManage::getInstance()->LoadAtlasSprite("TexturesOnLoad/BallImageGroup");
     VexaTextureManage::getInstance()->LoadAtlasSprite("TexturesOnLoad/UITextureGroups");
     PoolManager::_ins->InitPool();
     PoolManager::_ins->CreateEffectsInPool();
 
-    for (int shown = 0; shown < 100;) {
-        const int reached = load->progress < loaded ? static_cast<int>(load->progress * 100) : 100;
-        if (shown < reached)
-            SetLoadingPercentage(static_cast<float>(++shown));
+    for (int displayProgress = 0; displayProgress < 100;) {
+        const int toProgress = op->progress < loaded ? static_cast<int>(op->progress * 100) : 100;
+        if (displayProgress < toProgress)
+            SetLoadingPercentage(static_cast<float>(++displayProgress));
         co_await Wait::endOfFrame;
     }
-    load->allowActivation = true;
+    op->allowActivation = true;
 }
 
 void LoadingScene::SetLoadingPercentage(float displayProgress) {

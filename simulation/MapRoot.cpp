@@ -48,6 +48,7 @@ void MapRoot::OnCreate() {
 }
 
 void MapRoot::initMapRoot() {
+    _poolManager = PoolManager::_ins;
     _motionClip = bind<scrapline::MotionClip>("MotionClip");
     _ballsCollector = bind<scrapline::BallsCollector>("GarbageCollect");
     _projectOutPosList = bind<ProjectOutPosList>("ProjectOutPosList");
@@ -118,10 +119,10 @@ ProductsBall* MapRoot::CreateBallOnce() {
         if (i > 0 && GameDataUtils::_ballOptionData[i].isLock)
             continue;
         PlayerRandomBuffAnimator(static_cast<int>(i));
-        car = PoolManager::_ins->DequeueProductForPool(ProductsBallType::Bingger, outputs[i]->position(), false);
+        car = _poolManager->DequeueProductForPool(ProductsBallType::Bingger, outputs[i]->position(), false);
         car->Rig()->velocity({i % 2 == 0 ? launchSpeed : -launchSpeed, 0});
         car->SetDataAndSpriteSm(GameDataUtils::_currentBallDatas[i], false);
-        ++PoolManager::_ins->tally.spawned;
+        ++_poolManager->tally.spawned;
     }
     return car;
 }
@@ -154,13 +155,12 @@ void MapRoot::ReStartGameLoop() {
 }
 
 void MapRoot::WaringFlowWillBeBlock() {
-    const bool carsJammed = carJam.holds(PoolManager::_ins->CurrentBallsInWorld0(), _warningLines->MWarningPoint0());
+    const bool carsJammed = carJam.holds(_poolManager->CurrentBallsInWorld0(), _warningLines->MWarningPoint0());
     if (carsJammed)
         _warningLines->ShowWarningEffect(0);
     _mfactoryFlowStateUp = carsJammed ? FactoryFlowState::ExtrusionBlock : FactoryFlowState::NormalFlow;
 
-    const bool piecesJammed =
-        pieceJam.holds(PoolManager::_ins->CurrentBallsInWorld1(), _warningLines->MWarningPoint1());
+    const bool piecesJammed = pieceJam.holds(_poolManager->CurrentBallsInWorld1(), _warningLines->MWarningPoint1());
     if (piecesJammed)
         _warningLines->ShowWarningEffect(1);
     _mfactoryFlowState = piecesJammed ? FactoryFlowState::CrushBlock : FactoryFlowState::NormalFlow;

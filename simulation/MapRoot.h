@@ -22,6 +22,9 @@ class ProductsBall;
 class ProjectOutPosList;
 class ProjectSpecific;
 class WarningLines;
+inline namespace CommonWorkFlow {
+class PoolManager;
+}
 struct BaseBuff;
 struct CurrentAchievementData;
 struct CurrentBallData;
@@ -267,7 +270,7 @@ private:
     void announceUnlock(int index);
     void awardStar(CurrentBallData& kind, int star);
     /// Brings a kind's row, and its products on the line, up to date with its record.
-    static void publishVehicle(int index);
+    void publishVehicle(int index);
     void cancelBoostTimers();
     /// Drops a spell at top speed that is cut short, so that the next one is timed from its own start.
     void abandonTopSpeed() { isTopSpeed = false; }
@@ -285,6 +288,7 @@ private:
     Ref<scrapline::BallsCollector> _ballsCollector;
     Ref<scrapline::DPlateing> _dPlateing;
     Ref<ProjectOutPosList> _projectOutPosList;
+    Ref<PoolManager> _poolManager;
     Ref<WarningLines> _warningLines;
     Ref<DropCameraScroll> _DropCtrl;
     LogicScheduler* _mScheduler = nullptr;

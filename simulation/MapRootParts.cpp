@@ -97,7 +97,7 @@ void MapRoot::UpdatePartsData(std::string_view partname, const CurrentPartData& 
         if (!isinit)
             GameDataUtils::NormalBallColliderData._mPartData += pieceRadiusStep();
         GameDataUtils::normalBallRadio = GameDataUtils::NormalBallColliderData._mPartData;
-        for (const PoolManager::Products* products : PoolManager::_ins->allInWorld())
+        for (const PoolManager::Products* products : _poolManager->allInWorld())
             upBallsGravityScale(*products);
     }
 }

@@ -76,7 +76,7 @@ void MapRoot::BuyOrUpgrateItemBall(int indexItemID, bool isfree) {
         return;
     }
 
-    const bool opensOutput = row.isLock && indexItemID > 0;
+    const bool isNeedResetOutput = row.isLock && indexItemID > 0;
     if (row.isLock)
         announceUnlock(indexItemID);
     else if (!isfree)
@@ -96,7 +96,7 @@ void MapRoot::BuyOrUpgrateItemBall(int indexItemID, bool isfree) {
         CheckCarFreeUpgrades(row);
 
     UnLockProduction();
-    if (opensOutput)
+    if (isNeedResetOutput)
         RestCreateball();
     CommonFlowEventMonitor::_ins->DispatchDBEvent("UpdateTextMoney");
 }
@@ -167,7 +167,7 @@ void MapRoot::publishVehicle(int index) {
     OptionData& row = GameDataUtils::_ballOptionData[index];
     row._mlebelPrice = kind.WorthBase;
     row._mlebelBtntext = kind.CostBase;
-    for (const PoolManager::Products* products : PoolManager::_ins->allInWorld())
+    for (const PoolManager::Products* products : _poolManager->allInWorld())
         UpBallSellPrice(*products, index, kind);
 }
 

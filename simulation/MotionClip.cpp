@@ -49,8 +49,7 @@ void MotionClip::OnCreate() {
     ClipPoint = ClipPlaneTran->bind("ClipPoint");
     GlowSprite0 = ClipPlaneTran->bind<SpriteRenderer>("Sprite/GlowSprite");
     GlowSprite1 = ClipPlaneTran1->bind<SpriteRenderer>("Sprite/GlowSprite");
-    _planeHeight = ClipPlaneTran->position().y;
-    _planeDepth = ClipPlaneTran->position().z;
+    tempVec = ClipPlaneTran->position();
 }
 
 void MotionClip::OnFirstFrame() {
@@ -94,8 +93,9 @@ void MotionClip::advanceStroke() {
 
 void MotionClip::placeJaws() {
     const float x = (mMaxWidthClipSize - mMinWidthClipSize) * _curves.evaluate(indexFrame) + mMinWidthClipSize;
-    ClipPlaneTran->position({-x, _planeHeight, _planeDepth});
-    ClipPlaneTran1->position({x, _planeHeight, _planeDepth});
+    tempVec.x = -x;
+    ClipPlaneTran->position(tempVec);
+    ClipPlaneTran1->position({x, tempVec.y, tempVec.z});
 }
 
 void MotionClip::SetingMotionClip() {
@@ -113,11 +113,11 @@ void MotionClip::SetTranObj(SceneObject* tran, bool isRight) {
     tran->localScale({side * Size, Size, isRight ? 1 : Size});
     mMaxWidthClipSize = growth * Kvalue + openDistance;
     mMinWidthClipSize = mMaxWidthClipSize - jawTravel;
-    _planeHeight = ClipPlaneTran->position().y + growth * risePerSize;
+    tempVec.y = ClipPlaneTran->position().y + growth * risePerSize;
 
     const float x = growth * bodyShiftPerSize + bodyDistance;
-    pressBody->position({-x, _planeHeight - bodyDrop, bodyDepth});
-    pressBody2->position({x, _planeHeight - bodyDrop, bodyDepth});
+    pressBody->position({-x, tempVec.y - bodyDrop, bodyDepth});
+    pressBody2->position({x, tempVec.y - bodyDrop, bodyDepth});
 }
 
 void MotionClip::SetColorAlpha(float _apl) {

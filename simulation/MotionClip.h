@@ -54,8 +54,8 @@ private:
     Ref<SceneObject> ClipPlaneTran, ClipPlaneTran1, pressBody, pressBody2;
     /// The stroke's time, from 0 to 1.
     float indexFrame = 0;
-    /// The planes' height and depth in the world.
-    float _planeHeight = 0, _planeDepth = 0;
+    /// Where the left plane stands in the world; the right one mirrors it.
+    Vec3 tempVec{0};
     Ref<SpriteRenderer> GlowSprite0, GlowSprite1;
 };
 

@@ -34,31 +34,32 @@ void SawPlate::OnFirstFrame() {
 void SawPlate::OnPhysicsStep() {
     if (!isInit)
         return;
-    for (Tooth& tooth : _teeth) {
-        tooth.journey = tooth.journey >= _totalJourney ? 0 : tooth.journey + AddJourney;
-        CaculatingVecFormJourney(tooth.object, tooth.journey);
+    for (Tooth& tooth : allTrianglesObj) {
+        tooth._currentTriJourney =
+            tooth._currentTriJourney >= _totalJourney ? 0 : tooth._currentTriJourney + AddJourney;
+        CaculatingVecFormJourney(tooth.object, tooth._currentTriJourney);
     }
-    if (Disc && !_teeth.empty())
-        Disc->localRotation(_teeth.front().object->localRotation());
+    if (Disc && !allTrianglesObj.empty())
+        Disc->localRotation(allTrianglesObj.front().object->localRotation());
 }
 
 void SawPlate::SetTriangNumb(int numb) {
     isInit = false;
-    for (const Tooth& tooth : _teeth) {
+    for (const Tooth& tooth : allTrianglesObj) {
         tooth.object->active(false);
         tooth.object->destroy();
     }
-    _teeth.clear();
+    allTrianglesObj.clear();
 
     for (int i = 0; TriangleObj && i < numb; ++i) {
         SceneObject* tooth = TriangleObj->instantiate(TriangleListPerent);
         // Kept out of the physics until it is in place, or it would be swung there from the hub.
         tooth->active(false);
-        _teeth.push_back({tooth, tooth->bind<SpriteRenderer>("GlowSprite")});
+        allTrianglesObj.push_back({tooth, tooth->bind<SpriteRenderer>("GlowSprite")});
     }
     SetTrianglocalScale(firstToothScale);
     CaculatingVecAverageFormJourney();
-    for (const Tooth& tooth : _teeth)
+    for (const Tooth& tooth : allTrianglesObj)
         tooth.object->active(true);
     GameController::_instance->mLogicScheduler.Schedule(
         this, [this] { isInit = true; }, secondsToStart);
@@ -69,14 +70,14 @@ void SawPlate::OnSawPlateRadioChange() {
 }
 
 void SawPlate::CaculatingVecAverageFormJourney() {
-    if (_teeth.empty())
+    if (allTrianglesObj.empty())
         return;
-    const float spacing = _totalJourney / static_cast<float>(_teeth.size());
-    float journey = isRight ? 0 : spacing / 2;
-    for (Tooth& tooth : _teeth) {
-        tooth.journey = journey;
+    const float AverageJourney = _totalJourney / static_cast<float>(allTrianglesObj.size());
+    float journey = isRight ? 0 : AverageJourney / 2;
+    for (Tooth& tooth : allTrianglesObj) {
+        tooth._currentTriJourney = journey;
         CaculatingVecFormJourney(tooth.object, journey);
-        journey += spacing;
+        journey += AverageJourney;
     }
 }
 
@@ -87,7 +88,7 @@ void SawPlate::CaculatingVecFormJourney(SceneObject* triTran, float journey) con
 }
 
 void SawPlate::SetTrianglocalScale(float Size) {
-    for (const Tooth& tooth : _teeth)
+    for (const Tooth& tooth : allTrianglesObj)
         tooth.object->localScale(Vec3(Size));
 }
 
@@ -104,7 +105,7 @@ void SawPlate::SetTrianglocalColorYellow() {
 }
 
 void SawPlate::paintGlow(Color color) {
-    for (const Tooth& tooth : _teeth)
+    for (const Tooth& tooth : allTrianglesObj)
         tooth.glow->color(color);
 }
 

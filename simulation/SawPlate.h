@@ -46,14 +46,14 @@ private:
         Ref<SceneObject> object;
         Ref<SpriteRenderer> glow;
         /// Its arc from the top.
-        float journey = 0;
+        float _currentTriJourney = 0;
     };
 
     void paintGlow(Color color);
 
     const Template* TriangleObj = nullptr;
     Ref<SceneObject> TriangleListPerent, Disc;
-    std::vector<Tooth> _teeth;
+    std::vector<Tooth> allTrianglesObj;
     /// The circumference.
     float _totalJourney = 0;
     /// The teeth move.

@@ -8,14 +8,14 @@ namespace scrapline {
 void AnimatedPanel::OnEnter() {
     BaseView::OnEnter();
     if (!_openClip.empty())
-        clips()->play(_openClip);
+        animtions()->play(_openClip);
 }
 
 void AnimatedPanel::OnExit() {
-    clips()->play(_closeClip);
+    animtions()->play(_closeClip);
 }
 
-Animation* AnimatedPanel::clips() const {
+Animation* AnimatedPanel::animtions() const {
     return bind<Animation>();
 }
 

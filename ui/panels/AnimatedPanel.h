@@ -21,7 +21,8 @@ protected:
     /// The names are literals. With an empty `openClip` the panel plays its own when it sees fit.
     AnimatedPanel(std::string_view openClip, std::string_view closeClip) : _openClip(openClip), _closeClip(closeClip) {}
 
-    Animation* clips() const;
+    /// The player of the panel's own clips.
+    Animation* animtions() const;
     std::string_view closeClip() const { return _closeClip; }
 
 private:

@@ -18,6 +18,10 @@ bool DailyCheckInItem::rewardWaits() {
 }
 
 void DailyCheckInItem::OnCreate() {
+    DayText = bind<Text>("DayText");
+    RewardText = bind<Text>("RewardText");
+    GetRewardMask = bind("GetRewardMask");
+    CompleteMask = bind("CompleteMask");
     CloseAllMask();
     bindButton(this, ".", [this] { ButtOnClick(); });
 }
@@ -69,14 +73,14 @@ void DailyCheckInItem::showDay(int id, int reward) {
     std::string label = localized("Day");
     if (const auto place = label.find(placeholder); place != std::string::npos)
         label.replace(place, placeholder.size(), std::to_string(id + 1));
-    bind<Text>("DayText")->text(label);
-    bind<Text>("RewardText")->text(std::to_string(reward));
+    DayText->text(label);
+    RewardText->text(std::to_string(reward));
     UpdateMaskStat();
 }
 
 void DailyCheckInItem::showMasks(bool claimable, bool claimed) {
-    bind("GetRewardMask")->active(claimable);
-    bind("CompleteMask")->active(claimed);
+    GetRewardMask->active(claimable);
+    CompleteMask->active(claimed);
 }
 
 bool DailyCheckInItem::isClaimable() const {

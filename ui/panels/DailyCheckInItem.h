@@ -5,6 +5,7 @@
 namespace scrapline {
 
 class DailyCheckInPanel;
+class Text;
 class UI_DailyCheckInPanel;
 
 /// One day of the check-in calendar. A tap claims it when it is the day that waits.
@@ -30,6 +31,8 @@ private:
     void showMasks(bool claimable, bool claimed);
     bool isClaimable() const;
 
+    Ref<Text> DayText, RewardText;
+    Ref<SceneObject> GetRewardMask, CompleteMask;
     int ID = 0, Reward = 0;
     Ref<UI_DailyCheckInPanel> Panel;
     Ref<DailyCheckInPanel> DPanel;

@@ -7,11 +7,11 @@
 namespace scrapline {
 
 bool SelfClosingPanel::beginClosing() {
-    if (clips()->isPlaying())
+    if (animtions()->isPlaying())
         return false;
     takesPresses(false);
     AnimatedPanel::OnExit();
-    const AnimationState* closing = clips()->state(closeClip());
+    const AnimationState* closing = animtions()->state(closeClip());
     runLater(this, closing ? closing->clip.length() : 0, [] {
         const WindowSwitch::PanelInfo* top = WindowSwitch::instance->CurPanel();
         if (top && top->name != "UIMainFactory")

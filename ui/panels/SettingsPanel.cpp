@@ -33,12 +33,6 @@ constexpr std::array<LanguageChoice, 9> languageChoices{{
     {"RU", SystemLanguage::Russian},
 }};
 
-constexpr std::pair<std::string_view, std::string_view> captionKeys[] = {
-    {"Panel_Setting/Title", "Setting"},           {"Panel_Setting/Button_Evaluate/Text", "EVALUATE"},
-    {"Panel_Setting/Button_Sound/Text", "SOUND"}, {"Panel_Setting/Button_Language/Text", "LANGUAGE"},
-    {"Panel_Language/Title", "LANGUAGE"},
-};
-
 } // namespace
 
 void SettingsPanel::OnCreate() {
@@ -51,7 +45,15 @@ void SettingsPanel::OnCreate() {
         playButtonSound();
         leaveLanguagePage();
     });
-    musicOn = bind("Panel_Setting/Button_Sound/Icon");
+    normalPlane = bind("Panel_Setting");
+    lanuagePlane = bind("Panel_Language");
+    musicOn = normalPlane->bind("Button_Sound/Icon");
+    musicOff = normalPlane->bind("Button_Sound/Icon_1");
+    _lebel = normalPlane->bind<Text>("Title");
+    _evalTex = normalPlane->bind<Text>("Button_Evaluate/Text");
+    _soundTex = normalPlane->bind<Text>("Button_Sound/Text");
+    _langTex = normalPlane->bind<Text>("Button_Language/Text");
+    _langPlaneTex = lanuagePlane->bind<Text>("Title");
     for (Toggle* toggle : bind("Panel_Language/SelectArea")->getInChildren<Toggle>()) {
         if (LanuageToggles.size() == languageChoices.size())
             break;
@@ -101,13 +103,13 @@ void SettingsPanel::SettingLanguage(SystemLanguage language) {
 }
 
 void SettingsPanel::showLanguagePage(bool shown) {
-    bind("Panel_Setting")->active(!shown);
-    bind("Panel_Language")->active(shown);
+    normalPlane->active(!shown);
+    lanuagePlane->active(shown);
 }
 
 void SettingsPanel::showSound(bool on) {
     musicOn->active(on);
-    bind("Panel_Setting/Button_Sound/Icon_1")->active(!on);
+    musicOff->active(!on);
 }
 
 void SettingsPanel::switchVibration() {
@@ -116,15 +118,18 @@ void SettingsPanel::switchVibration() {
 }
 
 void SettingsPanel::showTexts() {
-    for (const auto& [path, key] : captionKeys)
-        bind<Text>(path)->text(localized(key));
+    _lebel->text(localized("Setting"));
+    _evalTex->text(localized("EVALUATE"));
+    _soundTex->text(localized("SOUND"));
+    _langTex->text(localized("LANGUAGE"));
+    _langPlaneTex->text(localized("LANGUAGE"));
     LocalizedText::refreshBelow(object());
 }
 
 void SettingsPanel::leaveLanguagePage() {
     // Opening the panel turns the stored language's toggle on, which comes here from the main page.
-    if (bind("Panel_Language")->active())
-        clips()->play("UILanguageClose");
+    if (lanuagePlane->active())
+        animtions()->play("UILanguageClose");
 }
 
 } // namespace scrapline

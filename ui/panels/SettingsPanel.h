@@ -7,6 +7,7 @@
 
 namespace scrapline {
 
+class Text;
 class Toggle;
 
 /// What the two settings panels share: a main page of four buttons, whose meaning is theirs, and the language page.
@@ -47,6 +48,10 @@ private:
     void showTexts();
     void leaveLanguagePage();
 
+    /// The main page and the language page.
+    Ref<SceneObject> normalPlane, lanuagePlane;
+    Ref<SceneObject> musicOff;
+    Ref<Text> _lebel, _evalTex, _soundTex, _langTex, _langPlaneTex;
     std::vector<Ref<Toggle>> LanuageToggles;
 };
 

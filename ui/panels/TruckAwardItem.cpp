@@ -13,9 +13,13 @@ namespace scrapline {
 void TruckAwardItem::OnCreate() {
     descriptObj = bind("DescriptBg");
     maskObj = bind("Mask");
-    SceneObject* touchArea = bind("BG");
-    GameController::AddEventTrigger(touchArea, PointerEventType::Down, [this](const auto&) { ButtonPointDown(); });
-    GameController::AddEventTrigger(touchArea, PointerEventType::Up, [this](const auto&) { ButtonPointUp(); });
+    awardText = bind<Text>("AwardText");
+    descriptText = descriptObj->bind<Text>("Text");
+    descriptAnim = bind<Animation>();
+    maskAnim = maskObj->bind<Animation>();
+    SceneObject* awardETrigger = bind("BG");
+    GameController::AddEventTrigger(awardETrigger, PointerEventType::Down, [this](const auto&) { ButtonPointDown(); });
+    GameController::AddEventTrigger(awardETrigger, PointerEventType::Up, [this](const auto&) { ButtonPointUp(); });
 }
 
 void TruckAwardItem::OnDisable() {
@@ -25,14 +29,14 @@ void TruckAwardItem::OnDisable() {
 void TruckAwardItem::InitAwardItemInfo(int itemID) {
     const auto& rows = GameDataUtils::_truckAwardData.truckItems;
     if (itemID < std::ssize(rows) && rows[itemID].count != 0)
-        bind<Text>("AwardText")->text(fmt::format("{}{}", itemID == Levels ? "Lv.+" : "X", rows[itemID].count));
-    descriptObj->bind<Text>("Text")->text(localized(fmt::format("UITruck_{}", itemID)));
+        awardText->text(fmt::format("{}{}", itemID == Levels ? "Lv.+" : "X", rows[itemID].count));
+    descriptText->text(localized(fmt::format("UITruck_{}", itemID)));
 }
 
 void TruckAwardItem::ChangeMaskActive(bool active) {
     maskObj->active(active);
     if (active)
-        maskObj->bind<Animation>()->play();
+        maskAnim->play();
 }
 
 void TruckAwardItem::RestoreAwardItemInfo(int /*itemID*/) {
@@ -40,11 +44,11 @@ void TruckAwardItem::RestoreAwardItemInfo(int /*itemID*/) {
 }
 
 void TruckAwardItem::ButtonPointDown() {
-    bind<Animation>()->play("RewardInfOpen");
+    descriptAnim->play("RewardInfOpen");
 }
 
 void TruckAwardItem::ButtonPointUp() {
-    bind<Animation>()->play("RewardInfClose");
+    descriptAnim->play("RewardInfClose");
 }
 
 } // namespace scrapline

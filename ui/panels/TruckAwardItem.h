@@ -4,6 +4,9 @@
 
 namespace scrapline {
 
+class Animation;
+class Text;
+
 /// The truck panel's cell for the reward of one load. It explains itself while it is held.
 class TruckAwardItem : public Component {
 public:
@@ -21,7 +24,9 @@ public:
     void ButtonPointUp();
 
 private:
+    Ref<Text> awardText, descriptText;
     Ref<SceneObject> descriptObj, maskObj;
+    Ref<Animation> descriptAnim, maskAnim;
 };
 
 } // namespace scrapline

@@ -26,6 +26,8 @@ void UIAchievements::OnCreate() {
     closeBtn = bindButton(this, "Panel/Button_Close/Image", [this] { OnCloseBtn(); });
     collectAllButton = bindButton(this, "Panel/Button_CollectAll/Image", [this] { OnCollectAllButton(); });
     collectAllText = collectAllButton->bind<Text>("Text");
+    _lebel = bind<Text>("Panel/Title");
+    diamondTitle = bind<Text>("Panel/DiamondTitle");
     diamondCount = bind<Text>("Panel/DiamondCount");
     CEventMonitor<CEventObj>::AddKeyEventListener("UpdateTotalDiamondText",
                                                   {this, &UIAchievements::UpdateTotalDiamondText});
@@ -33,8 +35,8 @@ void UIAchievements::OnCreate() {
 
 void UIAchievements::OnShow() {
     SDKSupervisorDemo::GADesignEvent("Achieve_Appear");
-    bind<Text>("Panel/Title")->text(localized("Achievements"));
-    bind<Text>("Panel/DiamondTitle")->text(localized("Total"));
+    _lebel->text(localized("Achievements"));
+    diamondTitle->text(localized("Total"));
     showTotal();
     setUsable(collectAllButton, false);
     collectAllText->text(localized("Loading..."));

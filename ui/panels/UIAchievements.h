@@ -27,7 +27,7 @@ private:
     void showTotal();
 
     Ref<Button> closeBtn, collectAllButton;
-    Ref<Text> collectAllText, diamondCount;
+    Ref<Text> _lebel, collectAllText, diamondTitle, diamondCount;
     int totalDiamondCount = 0;
 };
 

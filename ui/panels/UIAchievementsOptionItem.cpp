@@ -47,6 +47,10 @@ void UIAchievementsOptionItem::describe(Description& description) {
 
 void UIAchievementsOptionItem::OnCreate() {
     BaseCell::OnCreate();
+    _mainTitle = bind<Text>("Panel/Text_Title");
+    _textAchieve = bind<Text>("Panel/Text_Achieve");
+    _rewardText = bind<Text>("Panel/Reward/Text");
+    _GrowImgae = bind("Grow");
     _normalBtn = bindButton(this, "Button_Gather", [this] { onNormalClick(); });
     _doubleBtn = bindButton(this, "Button_Double", [this] { onDoubleClick(); });
     _normalBtnText = _normalBtn->bind<Text>("Text");
@@ -63,8 +67,8 @@ void UIAchievementsOptionItem::OnEnable() {
 
 void UIAchievementsOptionItem::UpdateContent(const AchievementOptionData& item) {
     _CurrentItem = item;
-    bind<Text>("Panel/Text_Title")->text(titleOf(item._StrID));
-    bind<Text>("Panel/Reward/Text")->text(std::to_string(item._reworldNum));
+    _mainTitle->text(titleOf(item._StrID));
+    _rewardText->text(std::to_string(item._reworldNum));
     showProgress();
     showButtons();
 }
@@ -113,14 +117,14 @@ void UIAchievementsOptionItem::showProgress() {
     const std::string figures = _CurrentItem._StrID == "LifeTimeCash"
                                     ? fmt::format("${}/${}", moneyText(reached), moneyText(target))
                                     : fmt::format("{}/{}", moneyText(reached, 0), moneyText(target, 0));
-    bind<Text>("Panel/Text_Achieve")->text(_CurrentItem.isMAX ? "MAX" : figures + " " + _CurrentItem._unitStr);
+    _textAchieve->text(_CurrentItem.isMAX ? "MAX" : figures + " " + _CurrentItem._unitStr);
     bind<Image>("Panel/Bar/Fill")->fillAmount(_CurrentItem.isMAX ? 1 : fractionOf(reached, target));
 }
 
 void UIAchievementsOptionItem::showButtons() {
     const bool claimable = _CurrentItem.canGather && !_CurrentItem.isMAX;
     const bool withVideo = claimable && videoReady();
-    bind("Grow")->active(claimable);
+    _GrowImgae->active(claimable);
 
     // The plain claim is grey either way, so that the video stands out.
     _normalBtn->interactable(claimable);

@@ -35,6 +35,9 @@ private:
     std::string tripleCaption() const;
 
     std::vector<const Sprite*> _icons;
+    Ref<Text> _mainTitle, _textAchieve, _rewardText;
+    /// The glow of a level that can be claimed.
+    Ref<SceneObject> _GrowImgae;
     Ref<Button> _normalBtn, _doubleBtn;
     Ref<Text> _normalBtnText, _doubleBtnText;
     /// The kind's number in analytics events, from 1.

@@ -8,13 +8,15 @@
 namespace scrapline {
 
 void UIAdsSure::OnCreate() {
+    _tex = bind<Text>("Panel_Gather/Text");
+    _btnTex = bind<Text>("Panel_Gather/Button_Gather/com/Text");
     bindButton(this, "Panel_Gather/Button_Gather", [this] { SureWatchAds(); });
     bindButton(this, "Panel_Gather/CloseButton/Image", [this] { ClosePlane(); });
 }
 
 void UIAdsSure::SetupSureView(Callback cb) {
-    bind<Text>("Panel_Gather/Text")->text(localized("WatchAds_For_Rewards"));
-    bind<Text>("Panel_Gather/Button_Gather/com/Text")->text(localized("Gather"));
+    _tex->text(localized("WatchAds_For_Rewards"));
+    _btnTex->text(localized("Gather"));
     _cb = std::move(cb);
 }
 

@@ -4,6 +4,8 @@
 
 namespace scrapline {
 
+class Text;
+
 /// Asks before a rewarded video. It requests none itself.
 class UIAdsSure : public BaseView {
 public:
@@ -16,6 +18,7 @@ public:
 
 private:
     Callback _cb;
+    Ref<Text> _tex, _btnTex;
 };
 
 } // namespace scrapline

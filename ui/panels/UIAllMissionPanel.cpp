@@ -47,6 +47,10 @@ void UIAllMissionPanel::OnCreate() {
     MissionPanel = bind<scrapline::MissionPanel>("BackGroup/MissionPanel");
     AchievementPanel = bind<scrapline::AchievementPanel>("BackGroup/AchievementPanel");
     MoreDiamondsPanel = bind("MoreDiamondsPanel");
+    MoreDiamondsPanelAnim = MoreDiamondsPanel->bind<Animation>();
+    MoreDiamondsText_0 = MoreDiamondsPanel->bind<Text>("BackGroup/MoreDiamondsText_0");
+    MoreDiamondsText_1 = MoreDiamondsPanel->bind<Text>("BackGroup/MoreDiamondsText_1");
+    MoreText = MoreDiamondsPanel->bind<Text>("BackGroup/MoreButton/MoreText");
     bindButton(this, "MoreDiamondsPanel/BackGroup/MoreButton", [this] { GetMoreDiamonds(); });
     bindButton(this, "MoreDiamondsPanel/BackGroup/CloseButton", [this] { CloseMoreDiamondsPanel(); });
 
@@ -89,7 +93,7 @@ void UIAllMissionPanel::SetButtonStatus(int status) {
 }
 
 void UIAllMissionPanel::ClosePanel() {
-    if (clips()->isPlaying())
+    if (animtions()->isPlaying())
         return;
     playButtonSound();
     PanelManager::instance()->CloseCurrentPanel();
@@ -101,14 +105,13 @@ void UIAllMissionPanel::OpenMoreDiamondsPanel(std::string_view /*str*/, const CE
     MoreDiamondsPanel->active(true);
     // A clip started inside the hidden board would stay at its first, invisible pose.
     if (MoreDiamondsPanel->activeInScene())
-        MoreDiamondsPanel->bind<Animation>()->play("MoreDiamondsPanel_Anim");
+        MoreDiamondsPanelAnim->play("MoreDiamondsPanel_Anim");
     DiamondsCount = COBJ->DiamondsCount;
     MissionType = COBJ->MissionType;
     TypeKey = MissionType == checkInDouble ? "CheckIn" : "Quest";
-    SceneObject* frame = MoreDiamondsPanel->bind("BackGroup");
-    frame->bind<Text>("MoreDiamondsText_0")->text(localized("MoreDiamondsText_0"));
-    frame->bind<Text>("MoreDiamondsText_1")->text(fmt::format("x {}", DiamondsCount));
-    frame->bind<Text>("MoreButton/MoreText")->text(localized("MoreDiamondsText_1"));
+    MoreDiamondsText_0->text(localized("MoreDiamondsText_0"));
+    MoreDiamondsText_1->text(fmt::format("x {}", DiamondsCount));
+    MoreText->text(localized("MoreDiamondsText_1"));
 }
 
 void UIAllMissionPanel::GetMoreDiamonds() {

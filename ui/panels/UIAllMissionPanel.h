@@ -9,6 +9,7 @@ namespace scrapline {
 class AchievementPanel;
 class DailyCheckInPanel;
 class MissionPanel;
+class Text;
 struct CEventObj;
 
 /// The quest board: three tabs, and over them the offer to double the diamonds just claimed.
@@ -41,6 +42,9 @@ private:
     Ref<scrapline::MissionPanel> MissionPanel;
     Ref<scrapline::AchievementPanel> AchievementPanel;
     Ref<SceneObject> MoreDiamondsPanel;
+    Ref<Animation> MoreDiamondsPanelAnim;
+    /// The offer's title, its count and its button's caption.
+    Ref<Text> MoreDiamondsText_0, MoreDiamondsText_1, MoreText;
     /// The offer: its diamonds, what was claimed, and the usage log's word for that.
     int DiamondsCount = 0;
     std::string MissionType, TypeKey;

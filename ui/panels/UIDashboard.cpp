@@ -45,6 +45,8 @@ void UIDashboard::describe(Description& description) {
 void UIDashboard::OnCreate() {
     needleImage = bind("Panel/NeedleParent");
     _needleAnimation = needleImage->bind<Animation>("Needle");
+    _lebel = bind<Text>("Panel/Title");
+    _btContent = bind<Text>("Panel/Descript");
     profitTimeText = bind<Text>("Panel/TimeText");
     ADSPlayButton = bindButton(this, "Panel/Button", [this] { OnAdsButtonClick(); });
     adsButtonText = ADSPlayButton->bind<Text>("com/Text");
@@ -61,8 +63,8 @@ void UIDashboard::OnFrame() {
 }
 
 void UIDashboard::InitNeedleState() {
-    bind<Text>("Panel/Title")->text(localized("Recycling Price"));
-    bind<Text>("Panel/Descript")->text(localized("UIDashboard_0"));
+    _lebel->text(localized("Recycling Price"));
+    _btContent->text(localized("UIDashboard_0"));
     cancelLater(buttonLoopKey);
     loopCheckDashboardADSButton();
     SDKSupervisorDemo::GADesignEvent("IncomePower_Appear");
@@ -87,8 +89,9 @@ void UIDashboard::OnAdsButtonClick() {
     SDKSupervisorDemo::GADesignEvent(fmt::format("IncomePower_x{}Click", boost().mlevel + 1));
     logFirstUse(GameDataUtils::FirstUseDash, "6", "ActivateDash");
     showWaitingForVideo();
+    const int TTEventIndex = nextLevel() + 1;
     showRewardedVideo(
-        this, videoPlacement, [this] { raiseBoost(); }, fmt::format("DashX{}", nextLevel() + 1));
+        this, videoPlacement, [this] { raiseBoost(); }, fmt::format("DashX{}", TTEventIndex));
 }
 
 void UIDashboard::OnCloseButtonClick() {

@@ -34,6 +34,8 @@ private:
     Ref<SceneObject> needleImage;
     Ref<Button> ADSPlayButton;
     Ref<Text> profitTimeText, adsButtonText;
+    /// The title and the description.
+    Ref<Text> _lebel, _btContent;
     Ref<Animation> _needleAnimation;
     std::vector<float> angleArrays;
     std::vector<Ref<Text>> stepLabels;

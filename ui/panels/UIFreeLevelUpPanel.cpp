@@ -22,21 +22,25 @@ std::string levelText(int level) {
 } // namespace
 
 void UIFreeLevelUpPanel::OnCreate() {
+    Car1 = bind<Image>("BackGroup/ItemBG1/Car1");
+    Car2 = bind<Image>("BackGroup/ItemBG2/Car1");
+    Text_0 = bind<Text>("BackGroup/Text_0");
+    Text_1 = bind<Text>("BackGroup/Text_1");
+    Text_2 = bind<Text>("BackGroup/Text_2");
     bindButton(this, "BackGroup/CloseButton", [this] { ClosePanel(); });
     bindButton(this, "BackGroup/WatchADSButton", [this] { WatchADS(); });
 }
 
 void UIFreeLevelUpPanel::OpenUpdatePanelInfo(Callback callback, const OptionData& Itemdata) {
     FinshCallBack = std::move(callback);
-    for (std::string_view path : {"BackGroup/ItemBG1/Car1", "BackGroup/ItemBG2/Car1"}) {
-        Image* car = bind<Image>(path);
+    for (Image* car : {Car1, Car2}) {
         car->sprite(Itemdata._msprite);
         car->setNativeSize();
         car->object()->localScale(Vec3(carScale));
     }
-    bind<Text>("BackGroup/Text_0")->text(localized("FreeLevelUpText_0"));
-    bind<Text>("BackGroup/Text_1")->text(levelText(Itemdata._mPromotionLevel));
-    bind<Text>("BackGroup/Text_2")->text(levelText(Itemdata._mPromotionLevel + freeLevels));
+    Text_0->text(localized("FreeLevelUpText_0"));
+    Text_1->text(levelText(Itemdata._mPromotionLevel));
+    Text_2->text(levelText(Itemdata._mPromotionLevel + freeLevels));
 }
 
 void UIFreeLevelUpPanel::WatchADS() {
@@ -47,7 +51,7 @@ void UIFreeLevelUpPanel::WatchADS() {
 }
 
 void UIFreeLevelUpPanel::ClosePanel() {
-    if (!clips()->isPlaying())
+    if (!animtions()->isPlaying())
         PanelManager::instance()->CloseCurrentPanel();
 }
 

@@ -4,6 +4,8 @@
 
 namespace scrapline {
 
+class Image;
+class Text;
 struct OptionData;
 
 /// Shows the offer of five free levels of one vehicle for a video. What the offer does is its opener's.
@@ -19,6 +21,10 @@ public:
     void ClosePanel();
 
 private:
+    /// The vehicle before and after.
+    Ref<Image> Car1, Car2;
+    /// The offer, the level now and the level after.
+    Ref<Text> Text_0, Text_1, Text_2;
     Callback FinshCallBack;
 };
 

@@ -35,6 +35,14 @@ constexpr std::pair<std::string_view, std::string_view> captionKeys[] = {
 } // namespace
 
 void UIGuidedScore::OnCreate() {
+    _star4less = bind("Panel_Scores/Star4lest");
+    _star4More = bind("Panel_Scores/Star4More");
+    _panelSend = bind("Panel_Send");
+    shouzhi = bind("shouzhi");
+    sendtext = bind("Panel_Scores/Text");
+    button1BG = bind("Panel_Scores/ButtonBG/Image (1)");
+    button2BG = bind("Panel_Scores/ButtonBG/Image (2)");
+    sendButtonBG = _panelSend->bind("ButtonBG");
     _btnClose = bindButton(this, "Button_Close", [this] { closePlane(); });
     bindButton(this, "Panel_Scores/Star4lest/Button_nexttime", [this] { closeNextPlane(); });
     bindButton(this, "Panel_Scores/Star4More/Button_nexttime", [this] { closeNextPlane(); });
@@ -101,15 +109,15 @@ void UIGuidedScore::RestSetOnly() {
 
 void UIGuidedScore::showPage(Page page) {
     const bool rated = page == Page::FewStars || page == Page::AllStars;
-    const std::pair<std::string_view, bool> parts[] = {
-        {"Panel_Scores/Text", page == Page::Stars},         {"Panel_Scores/Star4lest", page == Page::FewStars},
-        {"Panel_Scores/Star4More", page == Page::AllStars}, {"Panel_Scores/ButtonBG/Image (1)", rated},
-        {"Panel_Scores/ButtonBG/Image (2)", rated},         {"Panel_Send", page == Page::Suggestion},
-        {"Panel_Send/ButtonBG", page == Page::Suggestion},  {"shouzhi", page != Page::Suggestion},
-    };
-    for (const auto& [path, shown] : parts)
-        bind(path)->active(shown);
-    bind("shouzhi")->anchoredPosition(rated ? handAtButton : handAtStars);
+    sendtext->active(page == Page::Stars);
+    _star4less->active(page == Page::FewStars);
+    _star4More->active(page == Page::AllStars);
+    button1BG->active(rated);
+    button2BG->active(rated);
+    _panelSend->active(page == Page::Suggestion);
+    sendButtonBG->active(page == Page::Suggestion);
+    shouzhi->active(page != Page::Suggestion);
+    shouzhi->anchoredPosition(rated ? handAtButton : handAtStars);
 }
 
 void UIGuidedScore::lightStars(int count) {

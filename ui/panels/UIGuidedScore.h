@@ -39,6 +39,11 @@ private:
     Ref<Button> _btnClose, _btn4lessSuggest, _btn4moreGoogle, _btnSend;
     std::array<Ref<Image>, starCount> _trigglers;
     std::array<Ref<SceneObject>, starCount> starsImages;
+    /// The pages for one to four stars, for five, and of the suggestion form.
+    Ref<SceneObject> _star4less, _star4More, _panelSend;
+    /// The pointing hand, and the question that shows until a star is picked.
+    Ref<SceneObject> shouzhi, sendtext;
+    Ref<SceneObject> button1BG, button2BG, sendButtonBG;
     bool _isOnSetting = false;
 };
 

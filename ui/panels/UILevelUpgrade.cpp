@@ -18,10 +18,9 @@ constexpr float diamondPrice = 10;
 constexpr float resultSeconds = 1.5f;
 constexpr std::string_view pollKey = "CheckVedioState";
 
-void showVehicle(SceneObject* view, const Sprite* picture, const BigInt& worth) {
+std::string worthText(const BigInt& worth) {
     constexpr int digitGroups = 2;
-    view->bind<Image>()->sprite(picture);
-    view->bind<Text>("Text")->text("$" + GameDataUtils::getUnitSpaceString(worth, digitGroups));
+    return "$" + GameDataUtils::getUnitSpaceString(worth, digitGroups);
 }
 
 } // namespace
@@ -30,6 +29,14 @@ void UILevelUpgrade::OnCreate() {
     ADSButton = bindButton(this, "Panel_Select/ADSButton", [this] { OnADSButtonClick(); });
     diamondButton = bindButton(this, "Panel_Select/DiamondButton", [this] { OnDiamondButtonClick(); });
     bindButton(this, "Panel_Select/CloseButton", [this] { OnCloseButtonClick(); });
+    greyFreeText = ADSButton->bind<Text>("com/Text");
+    Panel_Select = bind("Panel_Select");
+    commonLevelImage = Panel_Select->bind<Image>("CommonImage");
+    strongerLevelImage = Panel_Select->bind<Image>("StrongerImage");
+    strongthLevelImage = bind<Image>("StrongerLevelUp");
+    commonLevelText = commonLevelImage->bind<Text>("Text");
+    strongerLevelText = strongerLevelImage->bind<Text>("Text");
+    strongthLevelText = strongthLevelImage->bind<Text>("Text");
 }
 
 void UILevelUpgrade::ShowLevelUpgradePanel(int Index, const BigInt& currentMoney, const BigInt& UpgradedMoney,
@@ -44,7 +51,7 @@ void UILevelUpgrade::ShowLevelUpgradePanel(int Index, const BigInt& currentMoney
 
 void UILevelUpgrade::CheckVedioState() {
     setUsable(ADSButton, videoReady());
-    ADSButton->bind<Text>("com/Text")->text(videoReady() ? "FREE" : "Loading");
+    greyFreeText->text(videoReady() ? "FREE" : "Loading");
     runLater(
         this, 1, [this] { CheckVedioState(); }, pollKey);
 }
@@ -53,9 +60,11 @@ void UILevelUpgrade::InitLevelUpSelectPanel(int Index, const BigInt& currentMone
     setUsable(diamondButton, GameDataUtils::_currentDiamond() >= diamondPrice);
     const Sprite* picture = VexaTextureManage::getInstance()->LoadAtlasSprite(
         EnumUtils::GetTexturePackPath(TexturePackPath::WorldCarTexGroup), "Car" + std::to_string(Index + 1));
-    showVehicle(bind("Panel_Select/CommonImage"), picture, currentMoney);
-    showVehicle(bind("Panel_Select/StrongerImage"), picture, UpgradedMoney);
-    showVehicle(bind("StrongerLevelUp"), picture, UpgradedMoney);
+    for (Image* vehicle : {commonLevelImage, strongerLevelImage, strongthLevelImage})
+        vehicle->sprite(picture);
+    commonLevelText->text(worthText(currentMoney));
+    strongerLevelText->text(worthText(UpgradedMoney));
+    strongthLevelText->text(strongerLevelText->text());
 }
 
 void UILevelUpgrade::HideLevelUpgradePanel(float timer) {
@@ -65,8 +74,7 @@ void UILevelUpgrade::HideLevelUpgradePanel(float timer) {
         return;
     }
     // While a video or the result showed, the panel may have been closed, or covered by the offline income.
-    const WindowSwitch::PanelInfo* top = WindowSwitch::instance->CurPanel();
-    if (top && top->t == this) {
+    if (isTopPanel(object())) {
         cancelLater(pollKey);
         PanelManager::instance()->CloseCurrentPanel();
     } else if (running()) {
@@ -92,8 +100,8 @@ void UILevelUpgrade::takeOffer(Payment payment) {
 }
 
 void UILevelUpgrade::showResult(bool shown) {
-    bind("StrongerLevelUp")->active(shown);
-    bind("Panel_Select")->active(!shown);
+    strongthLevelImage->object()->active(shown);
+    Panel_Select->active(!shown);
 }
 
 } // namespace scrapline

@@ -6,6 +6,8 @@
 namespace scrapline {
 
 class Button;
+class Image;
+class Text;
 
 /// Offers a vehicle the worth and cost of ten further levels, for a video or for ten diamonds.
 class UILevelUpgrade : public BaseView {
@@ -32,6 +34,12 @@ private:
     void showResult(bool shown);
 
     Ref<Button> ADSButton, diamondButton;
+    /// The video button's caption.
+    Ref<Text> greyFreeText;
+    /// The vehicle and its worth: now, after ten levels, and on the result view.
+    Ref<Image> commonLevelImage, strongerLevelImage, strongthLevelImage;
+    Ref<Text> commonLevelText, strongerLevelText, strongthLevelText;
+    Ref<SceneObject> Panel_Select;
     int _UpgradedIndex = 0;
     /// The cost and the worth after ten levels.
     BigInt _nextLevelMoney, _nextLevelPrice;

@@ -67,8 +67,12 @@ void UILuck::describe(Description& description) {
 }
 
 void UILuck::OnCreate() {
+    Title = bind<Text>("Panel_Luck/Title");
     sendTitle = bind<Text>("Panel_Luck/Text/Text");
     MoneyText = bind<Text>("Panel_Luck/MoneyText");
+    buttonNoText = bind<Text>("Panel_Luck/ButtonNo/Text (1)");
+    buttonDiamondX5Text = bind<Text>("Panel_Luck/ButtonNo/Text");
+    buttonADSText = bind<Text>("Panel_Luck/Button/com/Text");
     itemImage = bind<Image>("Panel_Luck/Image");
     buttonNoImage = bind("Panel_Luck/ButtonBG/Image");
     buttonADSImage = bind("Panel_Luck/ButtonBG/Image (1)");
@@ -84,11 +88,11 @@ void UILuck::ShowInit(const RandomContentText& tex) {
     _offerOpen = true;
 
     const RandomContent& settings = GameDataUtils::_randomContent;
-    bind<Text>("Panel_Luck/Title")->text(localized(tex.Lebel));
+    Title->text(localized(tex.Lebel));
     sendTitle->text(localized(tex.LebelText));
-    buttonNo->bind<Text>("Text (1)")->text(localized("Get") + tex.Button1);
-    buttonNo->bind<Text>("Text")->text(fmt::format("x{}", settings.GemCount));
-    buttonADS->bind<Text>("com/Text")->text(isMoneyEvent() ? localized("Get") + tex.Button2 : localized(tex.Button2));
+    buttonNoText->text(localized("Get") + tex.Button1);
+    buttonDiamondX5Text->text(fmt::format("x{}", settings.GemCount));
+    buttonADSText->text(isMoneyEvent() ? localized("Get") + tex.Button2 : localized(tex.Button2));
     MoneyText->text("");
     itemImage->color({});
     Text* warning = warnAnim->bind<Text>();

@@ -39,7 +39,9 @@ private:
     bool isMoneyEvent() const;
     void arrange(bool withDiamondButton, float frameHeight, float videoButtonY, float descriptionY);
 
-    Ref<Text> sendTitle, MoneyText;
+    Ref<Text> Title, sendTitle, MoneyText;
+    /// The diamond button's caption and price, and the video button's caption.
+    Ref<Text> buttonNoText, buttonDiamondX5Text, buttonADSText;
     Ref<Image> itemImage;
     Ref<SceneObject> buttonNoImage, buttonADSImage;
     Ref<Button> buttonNo, buttonADS, closeBtn;

@@ -1,5 +1,6 @@
 #include "ui/panels/UIRandomEventSP.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/PanelManager.h"
@@ -9,7 +10,10 @@
 namespace scrapline {
 
 void UIRandomEventSP::OnCreate() {
-    bindButton(this, "Panel_Luck/Button", [this] { GatherButtonClick(); });
+    Button* gatherButton = bindButton(this, "Panel_Luck/Button", [this] { GatherButtonClick(); });
+    btnText = gatherButton->bind<Text>("com/Text");
+    buffImage = bind<Image>("Panel_Luck/BuffImage");
+    contentText = bind<Text>("Panel_Luck/ContentText");
 }
 
 void UIRandomEventSP::OnEnter() {
@@ -19,9 +23,9 @@ void UIRandomEventSP::OnEnter() {
 
 void UIRandomEventSP::InitRandomEventSP(const RandomContentText& _randomContentText, const Sprite* buffSprite) {
     randomEventSPText = _randomContentText;
-    bind<Image>("Panel_Luck/BuffImage")->sprite(buffSprite);
-    bind<Text>("Panel_Luck/ContentText")->text(localized(randomEventSPText.LebelText));
-    bind<Text>("Panel_Luck/Button/com/Text")->text(localized("Gather"));
+    buffImage->sprite(buffSprite);
+    contentText->text(localized(randomEventSPText.LebelText));
+    btnText->text(localized("Gather"));
 }
 
 void UIRandomEventSP::GatherButtonClick() {

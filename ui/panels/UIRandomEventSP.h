@@ -5,6 +5,8 @@
 
 namespace scrapline {
 
+class Image;
+class Text;
 struct Sprite;
 
 /// Hands out a special buff that has been paid for already. Its one button is the only way out.
@@ -19,6 +21,8 @@ public:
     void GatherButtonClick();
 
 private:
+    Ref<Text> btnText, contentText;
+    Ref<Image> buffImage;
     RandomContentText randomEventSPText;
 };
 

@@ -66,6 +66,7 @@ void UITruckPanel::describe(Description& description) {
 }
 
 void UITruckPanel::OnCreate() {
+    titleText = bind<Text>("Panel_Truck/Title");
     timeText = bind<Text>("Panel_Truck/TimeText");
     truckButton = bindButton(this, "Panel_Truck/TruckButton", [this] { OnTruckButtonClick(); });
     bindButton(this, "Panel_Truck/CloseButton/Image", [this] { OnCloseButtonClick(); });
@@ -73,8 +74,12 @@ void UITruckPanel::OnCreate() {
     ADSImage = truckButton->bind("com/Image");
     originButtonTextPos = buttonText->object()->localPosition();
     carAnimation = bind<Animation>("Panel_Truck/pickuptruck");
-    for (TruckAwardItem* cell : bind("Panel_Truck/AwardList")->getInChildren<TruckAwardItem>())
+    for (std::string_view name : {"cat_trail", "cat_smoke", "cat_smoke1"})
+        particleArray.emplace_back(carAnimation->bind<ParticleSystem>(name));
+    for (TruckAwardItem* cell : bind("Panel_Truck/AwardList")->getInChildren<TruckAwardItem>()) {
         truckAwardItem.emplace_back(cell);
+        rewardTipsOBJ.emplace_back(cell->bind("RewardTips"));
+    }
     CEventMonitor<CEventObj>::AddKeyEventListener("RestoreTruckInfo", {this, &UITruckPanel::RestoreTruckInfo});
 }
 
@@ -84,7 +89,7 @@ void UITruckPanel::OnFrame() {
 
 void UITruckPanel::OnEnter() {
     AnimatedPanel::OnEnter();
-    const AnimationClip* opening = clips()->defaultClip();
+    const AnimationClip* opening = animtions()->defaultClip();
     cancelLater(rewardTipsKey);
     runLater(
         this, opening ? opening->length() : 0, [this] { CheckRewardTips(); }, rewardTipsKey);
@@ -99,7 +104,7 @@ void UITruckPanel::OnExit() {
 void UITruckPanel::OnShow() {
     SDKSupervisorDemo::GADesignEvent("Truck_iconClick");
     SDKSupervisorDemo::GADesignEvent("Truck_Appear");
-    bind<Text>("Panel_Truck/Title")->text(localized("TRUCK"));
+    titleText->text(localized("TRUCK"));
     restartButtonLoop();
     for (int index = 0; index < std::ssize(truckAwardItem); ++index) {
         truckAwardItem[index]->InitAwardItemInfo(index);
@@ -164,13 +169,13 @@ void UITruckPanel::RestoreTruckInfo() {
 }
 
 void UITruckPanel::CheckRewardTips() {
-    for (int index = 0; index < std::ssize(truckAwardItem); ++index)
-        truckAwardItem[index]->bind("RewardTips")->active(index == loads());
+    for (int index = 0; index < std::ssize(rewardTipsOBJ); ++index)
+        rewardTipsOBJ[index]->active(index == loads());
 }
 
 void UITruckPanel::CloseRewardTips() {
-    for (TruckAwardItem* cell : truckAwardItem)
-        cell->bind("RewardTips")->active(false);
+    for (SceneObject* mark : rewardTipsOBJ)
+        mark->active(false);
 }
 
 void UITruckPanel::PlayOrStopCarAnimation(bool play) {
@@ -181,8 +186,7 @@ void UITruckPanel::PlayOrStopCarAnimation(bool play) {
         carAnimation->play();
     else
         carAnimation->stop();
-    for (std::string_view name : {"cat_trail", "cat_smoke", "cat_smoke1"}) {
-        auto* particles = carAnimation->bind<ParticleSystem>(name);
+    for (ParticleSystem* particles : particleArray) {
         if (play)
             particles->play();
         else

@@ -8,6 +8,7 @@
 
 namespace scrapline {
 
+class ParticleSystem;
 class Text;
 class TruckAwardItem;
 
@@ -46,12 +47,15 @@ private:
     void showLoad(int index, bool loaded);
     void showTripState();
 
-    Ref<Text> timeText, buttonText;
+    Ref<Text> titleText, timeText, buttonText;
     Ref<Button> truckButton;
     Ref<SceneObject> ADSImage;
     std::vector<Ref<SceneObject>> productionsObj;
     std::vector<Ref<TruckAwardItem>> truckAwardItem;
+    /// The mark of each cell that says its load is the next.
+    std::vector<Ref<SceneObject>> rewardTipsOBJ;
     Ref<Animation> carAnimation;
+    std::vector<Ref<ParticleSystem>> particleArray;
     Vec3 originButtonTextPos{0};
 };
 

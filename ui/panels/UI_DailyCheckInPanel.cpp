@@ -6,11 +6,12 @@
 namespace scrapline {
 
 void UI_DailyCheckInPanel::OnCreate() {
+    BannerText = bind<Text>("BackGroup/BannerText");
     bindButton(this, "BackGroup/CloseButton", [this] { CloseCurrentPanel(); });
 }
 
 void UI_DailyCheckInPanel::OpenUpdatePanelInfo() {
-    bind<Text>("BackGroup/BannerText")->text(localized("DailyCheckIn"));
+    BannerText->text(localized("DailyCheckIn"));
     if (!_calendar.isFilled())
         InitItem();
     _calendar.refresh(bind("BackGroup"));

@@ -5,6 +5,8 @@
 
 namespace scrapline {
 
+class Text;
+
 /// The daily check-in as a panel of its own. The game shows it on the quest board instead.
 class UI_DailyCheckInPanel : public SelfClosingPanel {
 public:
@@ -17,6 +19,7 @@ public:
     void InitItem();
 
 private:
+    Ref<Text> BannerText;
     CheckInCalendar _calendar;
 };
 

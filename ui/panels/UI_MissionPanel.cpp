@@ -8,6 +8,7 @@
 namespace scrapline {
 
 void UI_MissionPanel::OnCreate() {
+    BannerText = bind<Text>("BackGroup/BannerText");
     bindButton(this, "BackGroup/CloseButton", [this] { CloseCurrentPanel(); });
     auto* ItemLayout = bind<GridLayout>("BackGroup/ItemLayout");
     layOutOnce(ItemLayout);
@@ -15,7 +16,7 @@ void UI_MissionPanel::OnCreate() {
 }
 
 void UI_MissionPanel::OpenUpdatePanelInfo() {
-    bind<Text>("BackGroup/BannerText")->text(localized("QuestBoard"));
+    BannerText->text(localized("QuestBoard"));
     MissionItem::refreshRows(MissionItemList);
 }
 

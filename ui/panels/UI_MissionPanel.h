@@ -5,6 +5,8 @@
 
 namespace scrapline {
 
+class Text;
+
 /// The daily missions as a panel of their own. The game shows them on the quest board instead.
 class UI_MissionPanel : public SelfClosingPanel {
 public:
@@ -15,6 +17,7 @@ public:
     void CloseCurrentPanel();
 
 private:
+    Ref<Text> BannerText;
     MissionItem::Rows MissionItemList;
 };
 

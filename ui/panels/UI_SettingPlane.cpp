@@ -17,7 +17,7 @@ void UI_SettingPlane::OnCreate() {
 }
 
 void UI_SettingPlane::Onshow() {
-    clips()->play(openClip);
+    animtions()->play(openClip);
     SettingsPanel::Onshow();
     showSound(Audio::globalVolume() > 0);
 }
@@ -36,12 +36,12 @@ void UI_SettingPlane::OnclickMusic() {
 
 void UI_SettingPlane::OpenGuideScore() {
     // Cutting the opening short would leave the whole panel half grown.
-    if (AnimationState* opening = clips()->state(openClip); opening && opening->enabled) {
+    if (AnimationState* opening = animtions()->state(openClip); opening && opening->enabled) {
         opening->time = opening->clip.length();
-        clips()->sample();
+        animtions()->sample();
     }
     showLanguagePage(true);
-    clips()->play("UILanguageOpen");
+    animtions()->play("UILanguageOpen");
 }
 
 void UI_SettingPlane::ChangeOperation() {
