@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace scrapline {
 
@@ -60,6 +61,8 @@ public:
     void bridge(std::string_view text);
     /// Calls the opener of the panel of that name with sample arguments.
     void open(std::string_view panel);
+    /// All that `open` knows.
+    static std::vector<std::string_view> panelNames();
     /// The quit notice; no frame runs after it. The game's own exit button leads here too.
     void quit();
     bool ended() const { return _ended; }

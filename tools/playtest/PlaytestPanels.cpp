@@ -72,6 +72,13 @@ const std::map<std::string_view, Opener> openers{
 
 } // namespace
 
+std::vector<std::string_view> Playtest::panelNames() {
+    std::vector<std::string_view> names;
+    for (const auto& [name, opener] : openers)
+        names.push_back(name);
+    return names;
+}
+
 void Playtest::open(std::string_view panel) {
     const auto opener = openers.find(panel);
     if (opener == openers.end())

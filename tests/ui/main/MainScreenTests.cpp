@@ -229,7 +229,7 @@ protected:
                 EXPECT_FALSE(box.overlaps(bounds(*second))) << *first << " and " << *second;
         }
         const Json texts = game->texts();
-        for (const Json& text : texts["texts"].items())
+        for (const Json& text : texts.items())
             EXPECT_TRUE(text["fits"].asBool()) << text.dump();
     }
 };

@@ -1,7 +1,6 @@
 #include "data/GameDataUtils.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Prefs.h"
-#include "engine/ui/Text.h"
 #include "tests/ui/panels/PanelTest.h"
 #include "ui/panels/ScreenKit.h"
 #include "ui/panels/UIGuidedScore.h"
@@ -156,24 +155,6 @@ TEST_F(SettingsPanels, TheRatingPromptRemembersAnswersAndCountsDismissals) {
         EXPECT_TRUE(Data::isShowGuidedScore);
         game->wait(0.2);
         EXPECT_FALSE(Data::isShowGuidedScore);
-    }
-}
-
-TEST_F(SettingsPanels, EveryTextOfTheOfferAndSettingsPanelsFitsInEveryLanguage) {
-    startStored();
-    for (const std::string code : languageCodes) {
-        openSettings();
-        chooseLanguage(code);
-        for (const std::string_view name : {"UI_SettingPlane", "UI_SettingPlane_IOS", "UILuck", "UILuck:FreeMoney",
-                                            "UI_RandomEventSP", "UITruckPanel", "UIFreeLevelUpPanel", "UILevelUpgrade",
-                                            "UIDashboard", "UIGuidedScore", "UIAdsSure", "UIGameGift", "EUAgreement"}) {
-            game->open(name);
-            for (Text* text : game->find(game->panel())->getInChildren<Text>(true)) {
-                EXPECT_TRUE(text->fits()) << code << " " << text->object()->path();
-                EXPECT_EQ(text->missingGlyphs(), 0) << code << " " << text->object()->path();
-            }
-        }
-        restart();
     }
 }
 
