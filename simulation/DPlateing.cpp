@@ -1,6 +1,7 @@
 #include "simulation/DPlateing.h"
 
 #include "data/GameDataUtils.h"
+#include "simulation/LineState.h"
 #include "simulation/MapRoot.h"
 #include "simulation/SawPlate.h"
 
@@ -23,6 +24,8 @@ void DPlateing::OnSetingDPlateing() {
         addsawPlate(saw);
     if (!MapRoot::ForbiddenUpdateBuffInfo())
         SetTeethAlpha(1);
+    if (SpecialBuff::holdsTopSpeed())
+        SetTeethYellow();
 }
 
 void DPlateing::OnEditorBtnClick() {

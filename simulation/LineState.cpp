@@ -9,6 +9,10 @@ bool SpecialBuff::runs(std::string_view kind) {
     return slot.duration > 0 && slot.StrID == kind;
 }
 
+bool SpecialBuff::holdsTopSpeed() {
+    return runs(Lubricant) || runs(Firepower);
+}
+
 float partValue(DrivenPart part) {
     return GameDataUtils::_currentPartDatas[static_cast<size_t>(part)]._mPartData;
 }

@@ -12,6 +12,8 @@ inline constexpr std::string_view SpOutPut = "SpOutPut", Lubricant = "Lubricant"
 
 /// Whether the special slot holds that kind and has time left.
 bool runs(std::string_view kind);
+/// Whether "Lubricant" or "Firepower" runs, which keep the press and the saws at top speed.
+bool holdsTopSpeed();
 
 } // namespace SpecialBuff
 

@@ -80,7 +80,7 @@ void MapRoot::ActualizeRandomSPBuff() {
     else if (SpecialBuff::runs(SpecialBuff::Firepower))
         GameDataUtils::LoopCreateBallTime =
             std::max(partValue(DrivenPart::OutputEfficiency) * firepowerPeriodShare, firepowerPeriodFloor);
-    if (!SpecialBuff::runs(SpecialBuff::Lubricant) && !SpecialBuff::runs(SpecialBuff::Firepower))
+    if (!SpecialBuff::holdsTopSpeed())
         return;
 
     cancelBoostTimers();

@@ -35,7 +35,7 @@ void playOutput(Animator* output, bool fast) {
 } // namespace
 
 void MapRoot::AddSpeedBtnClick(bool isLongPress, bool isPress) {
-    if (SpecialBuff::runs(SpecialBuff::Lubricant) || SpecialBuff::runs(SpecialBuff::Firepower))
+    if (SpecialBuff::holdsTopSpeed())
         return;
     if (isLongPress) {
         isUpPress2 = !isPress;
