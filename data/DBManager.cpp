@@ -5,6 +5,8 @@
 #include "engine/core/Resources.h"
 #include "engine/platform/Prefs.h"
 
+#include <tuple>
+
 namespace scrapline {
 
 void DBManager::StartLoading() {
@@ -36,6 +38,13 @@ void DBManager::StarLoading() {
 void DBManager::SaveData() {
     if (!_loaded || GameDataUtils::IsinGuidance)
         return;
+    // A paused game may never come back, so the store gets the waiting money. This run still offers it.
+    using Data = GameDataUtils;
+    auto accounts = std::tie(Data::waitingMoney, Data::waitingMoneyIsPile, Data::_currentMoney, Data::_collectMoney,
+                             Data::_currentExp, Data::LifeTimeCash, Data::_achievementBuriedPoint._LifeTimeCash);
+    const auto before = std::apply([](const auto&... account) { return std::tuple(account...); }, accounts);
+    Data::takeWaitingMoney();
+
     SaveBallData();
     SavePartsData();
     SaveUserData();
@@ -43,6 +52,7 @@ void DBManager::SaveData() {
     SaveMissionData();
     saveShopPurchaseState();
     SaveAchievementData();
+    accounts = before;
 }
 
 void DBManager::OnApplicationQuit() {

@@ -58,7 +58,7 @@ struct GameDataReset : GameDataUtils {
             FirstUseDash, ShockActive, subscribedCount, isCanRewardDayDiamond_VIP, currentDayStr, TimeInApp, WachADSNum,
             UpgradesCount, TapSpeedUpCount, TapCarCount, TruckCollectCount, TotalSkipSecond, CurshedNum, LifeTimeCash,
             _achievementBuriedPoint, _AllBuffsList, MissionData, _currentAchievementsDatas, _achievementsData,
-            shopPurchaseState, CurrentLanguage, isFirstShowBanner, isMonryCome, timeD_value, isShowStop,
+            shopPurchaseState, CurrentLanguage, isFirstShowBanner, isMonryCome, timeD_value, waitingMoney, waitingMoneyIsPile, isShowStop,
             isShowGuidedScore, isRequiredGift, isVideo);
     }
 };
@@ -75,6 +75,17 @@ void GameDataUtils::_currentDiamond(float count) {
 void GameDataUtils::addLifeTimeCash(const BigInt& amount) {
     LifeTimeCash += amount;
     _achievementBuriedPoint._LifeTimeCash += amount;
+}
+
+BigInt GameDataUtils::takeWaitingMoney() {
+    BigInt amount = std::exchange(waitingMoney, 0);
+    _currentMoney += amount;
+    addLifeTimeCash(amount);
+    if (std::exchange(waitingMoneyIsPile, false))
+        _collectMoney = 0;
+    else
+        _currentExp += amount;
+    return amount;
 }
 
 BigInt GameDataUtils::levelRequirement(int level, const BigInt& previous) {

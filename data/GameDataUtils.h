@@ -147,7 +147,11 @@ public:
     static inline bool isMonryCome = false;
     /// Seconds away, as last measured.
     static inline std::int64_t timeD_value = 0;
-    /// A shop row was pressed: the next return offers no offline income.
+    /// What the gather panel offers and the player has yet to take. A save counts it as taken.
+    static inline BigInt waitingMoney;
+    /// It is the collect button's pile, which gives no experience.
+    static inline bool waitingMoneyIsPile = false;
+    /// A shop row has been pressed in this run.
     static inline bool isShowStop = false;
     /// The rating prompt is open.
     static inline bool isShowGuidedScore = false;
@@ -158,6 +162,8 @@ public:
 
     /// Adds earned money to `LifeTimeCash` and to the achievement's counter. Money and experience are the caller's.
     static void addLifeTimeCash(const BigInt& amount);
+    /// Moves `waitingMoney` to the money, the lifetime cash and, unless it is the pile, the experience. Returns it.
+    static BigInt takeWaitingMoney();
     /// The experience that completes a level from 2 on, given what completed the one before.
     static BigInt levelRequirement(int level, const BigInt& previous);
 

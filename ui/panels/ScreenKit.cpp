@@ -92,15 +92,14 @@ void grantDiamonds(float amount) {
     flyDiamonds();
 }
 
-void creditMoney(const BigInt& amount, bool asExperience) {
+void creditMoney(const BigInt& amount) {
     GameDataUtils::_currentMoney += amount;
     GameDataUtils::addLifeTimeCash(amount);
-    if (asExperience)
-        GameController::AddCurrentExpUnit(amount, false);
+    GameController::AddCurrentExpUnit(amount, false);
 }
 
-void grantMoney(const BigInt& amount, bool asExperience) {
-    creditMoney(amount, asExperience);
+void grantMoney(const BigInt& amount) {
+    creditMoney(amount);
     announceGain("UpdateTextMoney", amount);
     flyCoins();
 }
@@ -110,7 +109,12 @@ void flyCoins() {
 }
 
 void flyDiamonds() {
+    flyDiamondsFrom(Vec2(0));
+}
+
+void flyDiamondsFrom(Vec2 StartPos) {
     CEventObj flight;
+    flight.StartPos = StartPos;
     flight.GatherTypeAnim = 1;
     Hub::DisPatchEvent("ShowCoinAnimation", flight);
 }

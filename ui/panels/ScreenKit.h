@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/BigInt.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 #include <functional>
@@ -54,12 +55,14 @@ bool isLeftHanded();
 void changeDiamonds(float amount);
 /// `changeDiamonds`, and diamonds fly to the counter.
 void grantDiamonds(float amount);
-/// Adds to the money, the lifetime cash and, if asked, the experience. Nothing shows.
-void creditMoney(const BigInt& amount, bool asExperience = true);
+/// Adds to the money, the lifetime cash and the experience. Nothing shows.
+void creditMoney(const BigInt& amount);
 /// `creditMoney`, then the counter's "+$" tip, and coins fly to the counter.
-void grantMoney(const BigInt& amount, bool asExperience = true);
+void grantMoney(const BigInt& amount);
 void flyCoins();
 void flyDiamonds();
+/// `StartPos` is the place of the reward in the world.
+void flyDiamondsFrom(Vec2 StartPos);
 
 /// The counter that missions of a kind are measured by, in the unit of their targets.
 BigInt missionProgress(MissionType type);

@@ -1,6 +1,5 @@
 #include "ui/panels/UIGather.h"
 
-#include "data/DBManager.h"
 #include "data/GameDataUtils.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -37,10 +36,18 @@ void offerCheckIn() {
 
 } // namespace
 
+UIGather::UIGather() : AnimatedPanel("UIGatherOpen", "UIGatherClose"), _money(GameDataUtils::waitingMoney) {}
+
 void UIGather::OnCreate() {
     _mGather = bindButton(this, "Panel_Gather/Button_Gather", [this] { OnGather(); });
     _mGatherDouble = bindButton(this, "Panel_Gather/Button_Double", [this] { OnDoubleGather(); });
     _mGatherFastOnly = bindButton(this, "Panel_Gather/Button_GatherFastOnly", [this] { OnGatherFastOnly(); });
+    _mGatherText = _mGather->bind<Text>("com/Text");
+    _mGatherDoubleText = _mGatherDouble->bind<Text>("com/Text");
+    _mGatherFastOnlyText = _mGatherFastOnly->bind<Text>("com/Text");
+    buttonBg1 = bind("Panel_Gather/ButtonBG/Image");
+    buttonBg2 = bind("Panel_Gather/ButtonBG/Image (1)");
+    buttonBg3 = bind("Panel_Gather/ButtonBG/Image (2)");
     _mtopLabel = bind<Text>("Panel_Gather/Text");
     _mGlodLabel = bind<Text>("Panel_Gather/Money");
     setUsable(_mGatherDouble, false);
@@ -50,14 +57,6 @@ void UIGather::OnFrame() {
     // It was filled with nothing, or was emptied while another panel lay over it.
     if (_money.sign() == 0)
         closeIfOnTop();
-}
-
-void UIGather::OnApplicationQuit() {
-    if (_money.sign() == 0)
-        return;
-    credit();
-    // The game controller may have had its quit notice, and saved, already.
-    SDKSupervisorDemo::_ins->_dBManager->SaveData();
 }
 
 void UIGather::OnEnter() {
@@ -85,8 +84,8 @@ void UIGather::OnShow(const BigInt& money, bool isCollect) {
         SDKSupervisorDemo::GADesignEvent("PlayerLvUp_Appear");
 
     const std::string caption = localized("Gather");
-    _mGather->bind<Text>("com/Text")->text(caption);
-    _mGatherDouble->bind<Text>("com/Text")->text(fmt::format("{} X{}", caption, videoMultiple));
+    _mGatherText->text(caption);
+    _mGatherDoubleText->text(fmt::format("{} X{}", caption, videoMultiple));
     GatherNumAnimation(_money, 0);
     setUsable(_mGatherDouble, false);
     loopCheckAdsShowState();
@@ -95,7 +94,7 @@ void UIGather::OnShow(const BigInt& money, bool isCollect) {
 void UIGather::OnShowFastCash(const BigInt& money) {
     fill(Mode::FastCash, money);
     _mGlodLabel->text(moneyText(_money));
-    _mGatherFastOnly->bind<Text>("com/Text")->text(localized("Done!"));
+    _mGatherFastOnlyText->text(localized("Done!"));
 }
 
 void UIGather::fill(Mode mode, BigInt money) {
@@ -105,6 +104,7 @@ void UIGather::fill(Mode mode, BigInt money) {
     }
     _mode = mode;
     _money = std::move(money);
+    GameDataUtils::waitingMoneyIsPile = mode == Mode::Collect;
     _countUp.kill();
     cancelLater(pollKey);
 
@@ -112,9 +112,9 @@ void UIGather::fill(Mode mode, BigInt money) {
     _mGather->object()->active(!isFastCash);
     _mGatherDouble->object()->active(!isFastCash);
     _mGatherFastOnly->object()->active(isFastCash);
-    bind("Panel_Gather/ButtonBG/Image")->active(!isFastCash);
-    bind("Panel_Gather/ButtonBG/Image (1)")->active(!isFastCash);
-    bind("Panel_Gather/ButtonBG/Image (2)")->active(isFastCash);
+    buttonBg1->active(!isFastCash);
+    buttonBg2->active(!isFastCash);
+    buttonBg3->active(isFastCash);
     bind("Panel_Gather/Away")->active(mode == Mode::Offline);
     _mtopLabel->text(localized(mode == Mode::Offline ? "UIGather_1" : "UIGather_0"));
 }
@@ -161,10 +161,7 @@ void UIGather::OnGatherFastOnly() {
 }
 
 void UIGather::credit() {
-    const BigInt amount = std::exchange(_money, 0);
-    const bool isCollect = _mode == Mode::Collect;
-    creditMoney(amount, !isCollect);
-    announceGain(isCollect ? "GatherMoney" : "UpdateTextMoney", amount);
+    announceGain(_mode == Mode::Collect ? "GatherMoney" : "UpdateTextMoney", GameDataUtils::takeWaitingMoney());
 }
 
 void UIGather::Gather(bool isHasShowADS) {
@@ -191,8 +188,8 @@ void UIGather::GatherNumAnimation(const BigInt& money, float beginNum) {
     float endNum = 0;
     const char* digitsEnd =
         std::from_chars(moneyNum.data(), moneyNum.data() + moneyNum.size(), endNum, std::chars_format::fixed).ptr;
-    const auto show = [this, endUnit = std::string(digitsEnd)](float number) {
-        _mGlodLabel->text(fmt::format("${:.1f}{}", number, endUnit));
+    const auto show = [this, endUnit = std::string(digitsEnd)](float startNum) {
+        _mGlodLabel->text(fmt::format("${:.1f}{}", startNum, endUnit));
     };
     show(beginNum);
     _countUp = Tween::between(this, beginNum, endNum, countUpTime, show);

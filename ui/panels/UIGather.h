@@ -9,13 +9,12 @@ namespace scrapline {
 class Text;
 
 /// Hands over a lump sum: the offline income, the collect button's pile or fast cash. It has no close button.
-/// An amount that still waits when the panel is filled again, or when the game quits, is credited once.
+/// An amount that still waits when the panel is filled again, or when the game ends, is credited once.
 class UIGather : public AnimatedPanel {
 public:
-    UIGather() : AnimatedPanel("UIGatherOpen", "UIGatherClose") {}
+    UIGather();
     void OnCreate() override;
     void OnFrame() override;
-    void OnApplicationQuit() override;
     void OnEnter() override;
     void OnExit() override;
 
@@ -44,10 +43,12 @@ private:
     static int CaculateUnluck();
 
     Ref<Button> _mGather, _mGatherDouble, _mGatherFastOnly;
-    Ref<Text> _mtopLabel, _mGlodLabel;
+    Ref<Text> _mtopLabel, _mGlodLabel, _mGatherText, _mGatherDoubleText, _mGatherFastOnlyText;
+    /// Behind the three buttons.
+    Ref<SceneObject> buttonBg1, buttonBg2, buttonBg3;
     Mode _mode = Mode::Offline;
-    /// Still to be granted.
-    BigInt _money;
+    /// Still to be granted. It is kept with the player's state, where a save finds it.
+    BigInt& _money;
     /// The plain button ignores presses for a moment, so that the offer of five times as much is seen.
     bool delayClose = false;
     Tween _countUp;

@@ -55,6 +55,23 @@ TEST_F(Gather, AWaitingAmountSurvivesASecondAbsenceAndAQuit) {
     EXPECT_EQ(game->panel(), "UIMainFactory");
 }
 
+TEST_F(Gather, AWaitingAmountSurvivesAKillAfterAPauseAndIsNeverPaidTwice) {
+    game->away(8 * 3600);
+    game->away(1);
+    EXPECT_EQ(game->panel(), "UIGather");
+    expectGained(0);
+    options.clock = game->clock();
+    start();
+    expectGained(income * 8 * 3600);
+
+    game->away(600);
+    game->away(1);
+    game->wait(2.1);
+    game->tap(gather + "Button_Gather");
+    restart();
+    expectGained(income * (8 * 3600 + 600));
+}
+
 TEST_F(Gather, AnAmountOfZeroClosesThePanel) {
     gameController().OpenUIGather(0);
     game->wait(0.5);
