@@ -58,8 +58,8 @@ struct GameDataReset : GameDataUtils {
             FirstUseDash, ShockActive, subscribedCount, isCanRewardDayDiamond_VIP, currentDayStr, TimeInApp, WachADSNum,
             UpgradesCount, TapSpeedUpCount, TapCarCount, TruckCollectCount, TotalSkipSecond, CurshedNum, LifeTimeCash,
             _achievementBuriedPoint, _AllBuffsList, MissionData, _currentAchievementsDatas, _achievementsData,
-            shopPurchaseState, CurrentLanguage, isFirstShowBanner, isMonryCome, timeD_value, waitingMoney, waitingMoneyIsPile, isShowStop,
-            isShowGuidedScore, isRequiredGift, isVideo);
+            shopPurchaseState, CurrentLanguage, isFirstShowBanner, isMonryCome, timeD_value, waitingMoney,
+            waitingMoneyIsPile, isShowStop, isShowGuidedScore, isRequiredGift, isVideo);
     }
 };
 

@@ -6,24 +6,19 @@
 namespace scrapline {
 
 void AnimationManager::describe(Description& description) {
-    static constexpr std::string_view coinEvents[coinGroups] = {"AnimationCoinCallBack1", "AnimationCoinCallBack2",
-                                                                "AnimationCoinCallBack3", "AnimationCoinCallBack4",
-                                                                "AnimationCoinCallBack5"};
     Component::describe(description);
     description.field("_animation", _animation);
     description.method("AnimationCallBack", [this] { AnimationCallBack(); });
-    for (int group = 0; group < coinGroups; ++group)
-        description.method(coinEvents[group], [this, group] { AnimationCoinCallBack(group); });
+    description.method("AnimationCoinCallBack1", [this] { AnimationCoinCallBack1(); });
+    description.method("AnimationCoinCallBack2", [this] { AnimationCoinCallBack2(); });
+    description.method("AnimationCoinCallBack3", [this] { AnimationCoinCallBack3(); });
+    description.method("AnimationCoinCallBack4", [this] { AnimationCoinCallBack4(); });
+    description.method("AnimationCoinCallBack5", [this] { AnimationCoinCallBack5(); });
 }
 
-void AnimationManager::AnimationCallBack() const {
-    if (_callback)
-        _callback();
-}
-
-void AnimationManager::AnimationCoinCallBack(int group) const {
-    if (_callCoinback[group])
-        _callCoinback[group]();
+void AnimationManager::relay(const Callback& callback) {
+    if (callback)
+        callback();
 }
 
 } // namespace scrapline

@@ -3,8 +3,6 @@
 #include "engine/scene/Component.h"
 #include "framework/Callback.h"
 
-#include <array>
-
 namespace scrapline {
 
 class Animation;
@@ -13,17 +11,21 @@ class Animation;
 /// Stored: "_animation". Methods: "AnimationCallBack", "AnimationCoinCallBack1" to "AnimationCoinCallBack5".
 class AnimationManager : public Component {
 public:
-    static constexpr int coinGroups = 5;
-
     void describe(Description& description) override;
 
-    void AnimationCallBack() const;
-    /// The event numbered `group` + 1.
-    void AnimationCoinCallBack(int group) const;
+    void AnimationCallBack() const { relay(_callback); }
+    void AnimationCoinCallBack1() const { relay(_callCoinback1); }
+    void AnimationCoinCallBack2() const { relay(_callCoinback2); }
+    void AnimationCoinCallBack3() const { relay(_callCoinback3); }
+    void AnimationCoinCallBack4() const { relay(_callCoinback4); }
+    void AnimationCoinCallBack5() const { relay(_callCoinback5); }
 
     Ref<Animation> _animation;
     Callback _callback;
-    std::array<Callback, coinGroups> _callCoinback;
+    Callback _callCoinback1, _callCoinback2, _callCoinback3, _callCoinback4, _callCoinback5;
+
+private:
+    static void relay(const Callback& callback);
 };
 
 } // namespace scrapline

@@ -10,6 +10,14 @@ CustonScrollCtrl::CustonScrollCtrl()
     : OptionScrollCtrl("Prefabs/UI/UIMainFactorySon/Vehicle/ItemCell", "UpdataBallScrollItem",
                        GameDataUtils::_ballOptionData) {}
 
+Callback CustonScrollCtrl::refreshListener() {
+    return [this] { upBallScrollItem(); };
+}
+
+void CustonScrollCtrl::upBallScrollItem() {
+    SetCellDataNotCreate(_rows);
+}
+
 void CustonScrollCtrl::fillRows() {
     for (std::size_t index = 0; index < _rows.size(); ++index) {
         OptionData& row = _rows[index];

@@ -15,7 +15,11 @@ public:
     Image* GetGuidanceImage() const;
 
 protected:
+    Callback refreshListener() override;
     void fillRows() override;
+
+private:
+    void upBallScrollItem();
 };
 
 } // namespace scrapline

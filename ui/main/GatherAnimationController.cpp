@@ -19,11 +19,16 @@ namespace {
 constexpr Vec3 parked{4000, 4000, 0}, burstPlace{0, -250, 0};
 constexpr float diamondFlightTime = 0.3f, diamondInterval = 0.1f;
 
-/// Runs of `coinCopyObj` that fly together.
+/// Runs of `coinCopyObj` that fly together, each sent off by the coin copy at its position.
 constexpr struct {
+    Callback AnimationManager::*start;
     std::size_t first, end;
     float seconds;
-} coinGroups[AnimationManager::coinGroups] = {{0, 3, 0.4f}, {3, 6, 0.4f}, {6, 7, 0.4f}, {7, 9, 0.4f}, {9, 12, 0.2f}};
+} coinGroups[] = {
+    {&AnimationManager::_callCoinback1, 0, 3, 0.4f},  {&AnimationManager::_callCoinback2, 3, 6, 0.4f},
+    {&AnimationManager::_callCoinback3, 6, 7, 0.4f},  {&AnimationManager::_callCoinback4, 7, 9, 0.4f},
+    {&AnimationManager::_callCoinback5, 9, 12, 0.2f},
+};
 
 } // namespace
 
@@ -74,8 +79,8 @@ void GatherAnimationController::startDiamonds(Vec2 EndPos) {
 }
 
 void GatherAnimationController::AnimationCallBack(Vec2 EndPos) {
-    for (int group = 0; group < std::min<int>(AnimationManager::coinGroups, coinCopy.size()); ++group)
-        coinCopy[group]->_callCoinback[group] = [this, EndPos, group] { ShowCoinAnimation(EndPos, group); };
+    for (int group = 0; group < std::min(std::ssize(coinGroups), std::ssize(coinCopy)); ++group)
+        (*coinCopy[group]).*coinGroups[group].start = [this, EndPos, group] { ShowCoinAnimation(EndPos, group); };
 }
 
 void GatherAnimationController::ShowCoinAnimation(Vec2 EndPos, int callBackType) {

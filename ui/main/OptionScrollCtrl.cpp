@@ -14,9 +14,13 @@ void OptionScrollCtrl::OnCreate() {
 }
 
 void OptionScrollCtrl::OnFirstFrame() {
-    CEventMonitor<CEventObj>::AddKeyEventListener(_refreshKey, {this, &OptionScrollCtrl::upScrollItemData});
+    CEventMonitor<CEventObj>::AddKeyEventListener(_refreshKey, {this, refreshListener()});
     fillRows();
     CellData(_rows);
+}
+
+Callback OptionScrollCtrl::refreshListener() {
+    return [this] { upScrollItemData(); };
 }
 
 void OptionScrollCtrl::setPictures(std::span<const std::string_view> names) {

@@ -2,6 +2,7 @@
 
 #include "data/StateRecords.h"
 #include "framework/BaseController.h"
+#include "framework/Callback.h"
 
 #include <span>
 #include <string_view>
@@ -21,6 +22,8 @@ protected:
     OptionScrollCtrl(std::string_view rowTemplate, std::string_view refreshKey, std::vector<OptionData>& rows)
         : _rows(rows), _rowTemplate(rowTemplate), _refreshKey(refreshKey) {}
 
+    /// What the refresh key runs.
+    virtual Callback refreshListener();
     virtual void fillRows() = 0;
     /// Gives each row the picture at its position; the last one serves all further rows.
     void setPictures(std::span<const std::string_view> names);

@@ -8,6 +8,14 @@ PatrsCustonScrollCtrl::PatrsCustonScrollCtrl()
     : OptionScrollCtrl("Prefabs/UI/UIMainFactorySon/Upgrades/PartItemCel", "UpdataPatrsScrollItem",
                        GameDataUtils::_PartsOptionData) {}
 
+Callback PatrsCustonScrollCtrl::refreshListener() {
+    return [this] { upPatrsScrollItem(); };
+}
+
+void PatrsCustonScrollCtrl::upPatrsScrollItem() {
+    SetCellDataNotCreate(_rows);
+}
+
 void PatrsCustonScrollCtrl::fillRows() {
     static constexpr std::string_view pictures[] = {"ICON_Recycle", "ICON_Press", "ICON_Press",  "ICON_Crush",
                                                     "ICON_Crush",   "ICON_Crush", "ICON_Gravity"};

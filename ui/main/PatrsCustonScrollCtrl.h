@@ -10,9 +10,13 @@ public:
     PatrsCustonScrollCtrl();
 
 protected:
+    Callback refreshListener() override;
     void fillRows() override;
     /// Also makes the part's kind the key of its title.
     void SetItemData(OptionData data, int index, const Sprite* sprite) override;
+
+private:
+    void upPatrsScrollItem();
 };
 
 } // namespace scrapline

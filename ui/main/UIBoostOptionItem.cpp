@@ -107,43 +107,45 @@ void UIBoostOptionItem::OnBtnClick() {
     case Kind::FastCash2H: watchForFastCash(); break;
     case Kind::CashX2: watchForCashBoost(); break;
     case Kind::ForDiamonds:
-        if (const DiamondOffer* offer = DiamondOffer::find(_CurrentItem._mStrID))
-            buy(*offer);
+        if (const DiamondOffer* offer = DiamondOffer::find(_CurrentItem._mStrID); offer && !buy(*offer))
+            return;
         break;
     }
+    announce("UpGentext");
 }
 
-void UIBoostOptionItem::buy(const DiamondOffer& offer) {
+bool UIBoostOptionItem::buy(const DiamondOffer& offer) {
     SDKSupervisorDemo::GADesignEvent(fmt::format("{}_Click", offer.analytics));
     if (GameDataUtils::_currentDiamond() < static_cast<float>(offer.price)) {
         announce("OpenShopPlane");
-        return;
+        return false;
     }
     SDKSupervisorDemo::GADesignEvent(fmt::format("{}_Success", offer.analytics));
     // What is paid is what the button says.
     int price = offer.price;
     const std::string& label = _CurrentItem._mButtonText;
     std::from_chars(label.data(), label.data() + label.size(), price);
-    changeDiamonds(static_cast<float>(-price));
+    GameDataUtils::_currentDiamond(GameDataUtils::_currentDiamond() - static_cast<float>(price));
     logDiamondsSpent(offer.logName, static_cast<float>(price));
     if (offer.days == 0) {
         factoryMap().AddDefineBuff(offer.kind);
-        return;
+    } else {
+        GameDataUtils::TotalSkipSecond += static_cast<float>(offer.days);
+        gameController().OpenUIGather(GameController::caculateUnLuckType() * (offer.days * secondsPerDay));
     }
-    GameDataUtils::TotalSkipSecond += static_cast<float>(offer.days);
-    gameController().OpenUIGather(GameController::caculateUnLuckType() * (offer.days * secondsPerDay));
+    return true;
 }
 
 void UIBoostOptionItem::watchForDiamonds() {
     SDKSupervisorDemo::GADesignEvent("Shop_FreeGem_Click");
-    const auto grant = [] {
-        const float diamondsBefore = GameDataUtils::_currentDiamond();
+    const auto grant = [this] {
+        const float SaveCurrentDiamond = GameDataUtils::_currentDiamond();
         changeDiamonds(freeDiamonds);
         GameDataUtils::FreeDiamondCD = freeDiamondsCoolDown;
         factoryMap().LoopFreeDiamondCD();
         announce(refreshKey);
         SDKSupervisorDemo::GADesignEvent("Shop_FreeGem_Ads", {"2"});
-        logDiamondsGained("boost", diamondsBefore, "boost");
+        logDiamondsGained("boost", SaveCurrentDiamond, "boost");
         ShowDiamondAnimation();
     };
     showRewardedVideo(this, freeDiamondsPlacement, grant, "Gem");
@@ -169,10 +171,6 @@ void UIBoostOptionItem::watchForCashBoost() {
         announce(refreshKey);
         SDKSupervisorDemo::GADesignEvent("x2Cash_Ads", {"2"});
     });
-}
-
-void UIBoostOptionItem::ShowDiamondAnimation() {
-    flyDiamonds();
 }
 
 } // namespace scrapline

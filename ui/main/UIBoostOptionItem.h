@@ -21,11 +21,11 @@ private:
 
     /// Whether the row's cool-down runs.
     bool isResting() const;
-    void buy(const DiamondOffer& offer);
+    /// Short of diamonds, it opens the shop and returns false.
+    bool buy(const DiamondOffer& offer);
     void watchForDiamonds();
     void watchForFastCash();
     void watchForCashBoost();
-    static void ShowDiamondAnimation();
 
     Kind _kind = Kind::ForDiamonds;
     const Sprite *tipads = nullptr, *tipgen = nullptr;

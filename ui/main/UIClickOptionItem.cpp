@@ -37,4 +37,8 @@ void UIClickOptionItem::showTipInsteadOfText(bool tip) {
     _LebelBtnText->object()->active(!tip);
 }
 
+void UIClickOptionItem::ShowDiamondAnimation() const {
+    flyDiamondsFrom(Vec2(_icon->object()->position()));
+}
+
 } // namespace scrapline

@@ -17,6 +17,7 @@ protected:
     void setButtonUsable(bool usable);
     /// Labels the button with either its tip icon or its text.
     void showTipInsteadOfText(bool tip);
+    void ShowDiamondAnimation() const;
 };
 
 } // namespace scrapline

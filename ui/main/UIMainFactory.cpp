@@ -24,13 +24,6 @@ constexpr float tabletCameraSize = 3.9f;
 constexpr int bannerPlacement = 1;
 constexpr float buyStatePeriod = 1, advertCheckPeriod = 2;
 
-/// Child paths and their text keys.
-constexpr std::pair<std::string_view, std::string_view> captions[] = {
-    {"QuckClickBtn/ClickBtn/Text", "SpeedButton"},          {"UITop/TopPanle/Button_Collect/Text_Collet", "Gather"},
-    {"UITop/UILevelUp/LevelUpbtn/Text_Collet", "LEVEL UP"}, {"UITop/UILevelUp/ADSLevelUpBtn/Text_Collet", "FREE"},
-    {"ChainGrid/Grid/Dashboard/Window1/Text", "PRICE"},     {"ChainGrid/Grid/MissionButton/Image/MissionText", "Quest"},
-};
-
 void fitCameraToTablet() {
     const std::pair screen(Device::screenWidth(), Device::screenHeight());
     if (Camera* camera = Camera::main(); camera && std::ranges::count(tabletScreens, screen) > 0)
@@ -48,12 +41,14 @@ void UIMainFactory::OnCreate() {
     _mapRoot = &factoryMap();
     DropCtrl = bind<DropCameraScroll>("DropImage");
     _mapRoot->DropCtrl(DropCtrl);
+    bindCaptions();
     bindCounters();
     bindLevelBar();
     bindTabs();
     bindCorners();
     bindSpeedButton();
     bindBuffs();
+    bindStarPopup();
     bindBubble();
     fitCameraToTablet();
 
@@ -140,9 +135,22 @@ void UIMainFactory::OnLevelMode() {
     bind("UITop/UILevelUp")->active(true);
 }
 
+void UIMainFactory::bindCaptions() {
+    _quckText = bind<Text>("QuckClickBtn/ClickBtn/Text");
+    _topGathertex = bind<Text>("UITop/TopPanle/Button_Collect/Text_Collet");
+    _dashboradTex = bind<Text>("ChainGrid/Grid/Dashboard/Window1/Text");
+    levelUpText = bind<Text>("UITop/UILevelUp/LevelUpbtn/Text_Collet");
+    _adsLevelUpText = bind<Text>("UITop/UILevelUp/ADSLevelUpBtn/Text_Collet");
+    MissionText = bind<Text>("ChainGrid/Grid/MissionButton/Image/MissionText");
+}
+
 void UIMainFactory::LanguageSetting() {
-    for (const auto& [path, key] : captions)
-        bind<Text>(path)->text(localized(key));
+    _quckText->text(localized("SpeedButton"));
+    _topGathertex->text(localized("Gather"));
+    _dashboradTex->text(localized("PRICE"));
+    levelUpText->text(localized("LEVEL UP"));
+    _adsLevelUpText->text(localized("FREE"));
+    MissionText->text(localized("Quest"));
     _dashboardMultiple.forget();
     TheInfoOfTruck();
     localizeTabs();

@@ -16,6 +16,7 @@
 namespace scrapline {
 
 class Animation;
+class Animator;
 class Button;
 class CustonScrollCtrl;
 class DropCameraScroll;
@@ -25,6 +26,7 @@ class MapRoot;
 class QuibTweenAlpha;
 class QuibTweenRectTranPosition;
 class SingleParticleSysCtrl;
+class SpriteRenderer;
 class Text;
 class UI_BuffView;
 class VerticalOrHorizontalLayoutLight;
@@ -71,6 +73,7 @@ private:
     void schedule(void (UIMainFactory::*operation)(), float seconds, std::string_view key = {});
     void onPress(SceneObject* widget, void (UIMainFactory::*operation)());
     void onClick(Button* button, void (UIMainFactory::*operation)());
+    void bindCaptions();
     void LanguageSetting();
     /// Moves what hangs from the top edge out of the way of a notch and a banner.
     void SetHeight();
@@ -79,6 +82,7 @@ private:
 
     Ref<MapRoot> _mapRoot;
     Ref<DropCameraScroll> DropCtrl;
+    Ref<Text> _quckText, _topGathertex, _dashboradTex, levelUpText, _adsLevelUpText, MissionText;
 
     // Counters (UIMainFactoryCounters.cpp)
 
@@ -93,8 +97,12 @@ private:
 
     /// Seconds between two refreshes of the money and the level bar.
     static constexpr float fillImageTimeRate = 0.25f;
-    Ref<Text> _currentMoney, _currentMoney2, _currentDiamond2, _collectTopTips, starCount;
+    /// On the collect strip.
+    Ref<Text> _currentMoney, _currentDiamond, _collectMoney, _collectTopTips;
+    /// On the level strip.
+    Ref<Text> _currentMoney2, _currentDiamond2, starCount;
     Ref<Button> _collectBtn;
+    Ref<Animation> _collectBtnAnim;
     std::vector<Ref<SingleParticleSysCtrl>> diamondCollectEffects, coinCollectEffects;
     Vec2 endDiamondPos{0}, endCoinPos{0};
     /// The collect button's panel has not reported back yet.
@@ -122,6 +130,7 @@ private:
     Ref<Image> _FillImage;
     Ref<SceneObject> _LevelSliderTranAnim;
     Ref<Button> _LevelUpBtn, _adsLevelUpBtn;
+    Ref<Animation> _LevelUpBtnAnim, _adsLevelUpBtnAnim;
     Tween _barTween;
     Watched<bool> _canLevelUp;
     /// Where the bar is heading; above 1 with experience to spare.
@@ -134,7 +143,7 @@ private:
 
     enum TabIndex { ShopTab, BoostTab, UpgradesTab, VehicleTab, TabCount };
     struct Tab {
-        Ref<SceneObject> root, button, mark;
+        Ref<SceneObject> root, button;
         Ref<Text> title;
         Ref<RecycledList> list;
         /// Catches presses while the list is not the shown one.
@@ -167,9 +176,9 @@ private:
     std::array<Tab, TabCount> _tabs;
     Ref<CustonScrollCtrl> vehicleScrollCtrl;
     Ref<QuibTweenRectTranPosition> propertyPanel;
-    std::array<Ref<QuibTweenAlpha>, 3> _panelFades;
-    Ref<SceneObject> propertyCloseButtonBody;
-    Ref<Image> propertyCloseImage;
+    Ref<QuibTweenAlpha> propertyCloseButton, propertyCloseButtonBG, propertyCloseButtonBG2;
+    Ref<SceneObject> propertyCloseButtonBody, _boostTipsOBJ, UpgradesExclamation;
+    Ref<Image> propertyCloseImage, VehicleExclamation;
     bool AlreadyOpenRectPanel = false;
 
     // Side menu and corners (UIMainFactoryMenu.cpp)
@@ -190,7 +199,7 @@ private:
     void TheInfoOfTruck();
     void refreshTruckTrip();
 
-    Ref<SceneObject> chainGrid, chainTips, MissionTips, uiAchievementNormal, uiAchievementHas;
+    Ref<SceneObject> chainGrid, gridRect, chainTips, MissionTips, uiAchievementNormal, uiAchievementHas;
     Ref<VerticalOrHorizontalLayoutLight> verticalOrHorizontalLayoutLight;
     Ref<Button> chainButton, chainMaskButton, MissionButton;
     /// The menu is closed, or closing.
@@ -202,7 +211,7 @@ private:
     std::vector<std::size_t> CheckMissionDataList;
     bool MissionTipsOpen = false;
     Ref<SceneObject> dashWindow1, dashWindow2, needleTransform;
-    Ref<Animation> needleAnim;
+    Ref<Animation> needleAnim, uiAchievementAnim, uiDashboardAnim;
     Ref<Text> mutipleDashText, timeDashText, truckText;
     Watched<int> _dashboardStep, _dashboardMultiple;
     Ref<Image> truckImage, truckFillImage, truckOriginImage;
@@ -214,13 +223,16 @@ private:
     void bindSpeedButton();
     void InitOperation();
     void ChangeHandOperation();
-    /// +1 is the layout for the left hand, -1 for the right; the belt runs that way too.
-    void UpdateOperation(int direction);
+    /// Lays the screen out for "left" or "right" and lets the belt run that way. Any other name changes nothing.
+    void takeHand(std::string_view handName);
+    /// Takes the speed button's scale and corner and the buff column's corner. `direction` is +1 for the left hand.
+    void UpdateOperation(Vec2 pos1Scale, Vec2 anchorRect, Vec2 anchorPos, int direction);
     void AddSpeedBtnClickDown();
     void OnAddSpeedBtnUp();
     void CheckAnimaPlayingAble();
 
-    Ref<SceneObject> _AddSpeedBtnTransform;
+    Ref<SceneObject> quickClickRect, quickClickText, multipleListRect, _AddSpeedBtnTransform;
+    Ref<Animation> _AddSpeedBtnAnim;
     /// The button's own clip, then the ripples.
     std::vector<Ref<Animation>> btnClickAnim;
     Subscription addSpeedClickIDisposable;
@@ -235,6 +247,7 @@ private:
     void StarPermanentBuff();
     /// The icon of special buff 1 to 4.
     static const Sprite* LoadTexturePackageImage(int BuffIndex);
+    void bindStarPopup();
     void ShowUpgradeAnimation(const CEventObj* star);
     void showStarReward(bool revealed);
 
@@ -244,6 +257,11 @@ private:
     /// The whole length of the running special buff, in seconds.
     float buffallAmount = 0;
     Ref<Button> upgradePanel;
+    std::array<Ref<Animation>, 3> _starAnimation;
+    Ref<Animator> _carAnimation;
+    Ref<SpriteRenderer> _carSprite;
+    Ref<Text> starCountText, descriptsText;
+    Ref<Image> carImage, StarUpImage;
 
     // Special-buff bubble (UIMainFactoryBubble.cpp)
 
@@ -262,6 +280,7 @@ private:
     /// The place of the offered kind among the candidates.
     int randomIndex = 0;
     RandomContentText randomEventSPText;
+    const Sprite* _buffSprite = nullptr;
 
     // Tutorial (UIMainFactoryGuidance.cpp)
 

@@ -61,23 +61,24 @@ void UIMainFactory::AppearSpBUff() {
 }
 
 RandomContentText UIMainFactory::RandomSpBUff() {
-    EventWeights candidates = GameDataUtils::_randomContentSP.AllWeight;
+    EventWeights allWeightStr = GameDataUtils::_randomContentSP.AllWeight;
     if (SDKSupervisorDemo::CaculateUnluck() <= vehiclesWithoutRareMetals)
-        std::erase_if(candidates, [](const auto& candidate) { return candidate.first == "RareMetals"; });
+        std::erase_if(allWeightStr, [](const auto& candidate) { return candidate.first == "RareMetals"; });
     float total = 0;
-    for (const auto& [kind, weight] : candidates)
+    for (const auto& [kind, weight] : allWeightStr)
         total += weight;
 
     const float drawn = Random::range(0.0f, total);
     float reached = 0;
-    for (int index = 0; index < std::ssize(candidates); ++index) {
-        reached += candidates[index].second;
+    for (int index = 0; index < std::ssize(allWeightStr); ++index) {
+        reached += allWeightStr[index].second;
         if (drawn > reached)
             continue;
         randomIndex = index;
         SDKSupervisorDemo::GADesignEvent(analyticsKey(index, "Appear"));
-        randomEventSPBuffImage->sprite(LoadTexturePackageImage(index + firstBuffNumber));
-        return GetRandomtex(candidates[index].first);
+        _buffSprite = LoadTexturePackageImage(index + firstBuffNumber);
+        randomEventSPBuffImage->sprite(_buffSprite);
+        return GetRandomtex(allWeightStr[index].first);
     }
     return {};
 }
@@ -115,7 +116,7 @@ void UIMainFactory::OnAppearSpBUffBtn() {
     SDKSupervisorDemo::GADesignEvent(analyticsKey(randomIndex, "Click"));
     logFirstUse(GameDataUtils::FirstUseBuff, "3", "ActivateBuff");
 
-    const auto handOver = [text = randomEventSPText, icon = randomEventSPBuffImage->sprite()] {
+    const auto handOver = [text = randomEventSPText, icon = _buffSprite] {
         gameController().OpenUIRandomEventSP(text, icon);
     };
     if (isFreeOfCharge()) {

@@ -51,8 +51,6 @@ void UIMainFactory::bindBuffs() {
         uI_BuffViews[index] = bind("MultipleList")->bind<UI_BuffView>(viewNames[index]);
         uI_BuffViews[index]->object()->active(false);
     }
-    upgradePanel = bind<Button>("UpgradePanel");
-    upgradePanel->onClick.add(this, [this] { upgradePanel->object()->active(false); });
 }
 
 void UIMainFactory::RandomBallbuff() {
@@ -109,39 +107,50 @@ const Sprite* UIMainFactory::LoadTexturePackageImage(int BuffIndex) {
     return packSprite(fmt::format("Buff0{}", BuffIndex));
 }
 
+void UIMainFactory::bindStarPopup() {
+    upgradePanel = bind<Button>("UpgradePanel");
+    for (std::size_t index = 0; index < _starAnimation.size(); ++index)
+        _starAnimation[index] = upgradePanel->bind<Animation>(starPaths[index]);
+    _carAnimation = upgradePanel->bind<Animator>("convert_cat");
+    _carSprite = _carAnimation->bind<SpriteRenderer>("Car");
+    starCountText = upgradePanel->bind<Text>("StarCountText");
+    descriptsText = upgradePanel->bind<Text>("DescriptionText");
+    carImage = upgradePanel->bind<Image>("CarImage");
+    StarUpImage = upgradePanel->bind<Image>("Image");
+    upgradePanel->onClick.add(this, [this] { upgradePanel->object()->active(false); });
+}
+
 void UIMainFactory::ShowUpgradeAnimation(const CEventObj* star) {
     if (!star)
         return;
     upgradePanel->object()->active(true);
     showStarReward(false);
-    for (int index = 0; index < std::ssize(starPaths); ++index) {
-        SceneObject* lit = upgradePanel->bind(starPaths[index]);
-        lit->active(index <= star->starAniamtionIndex);
+    for (int index = 0; index < std::ssize(_starAnimation); ++index) {
+        _starAnimation[index]->object()->active(index <= star->starAniamtionIndex);
         if (index == star->starAniamtionIndex)
-            lit->bind<Animation>()->play();
+            _starAnimation[index]->play();
     }
-    upgradePanel->bind<SpriteRenderer>("convert_cat/Car")->sprite(star->carAnimationSprite);
-    upgradePanel->bind<Animator>("convert_cat")->play("convert_cat", 0.0f);
-    Image* carImage = upgradePanel->bind<Image>("CarImage");
+    _carSprite->sprite(star->carAnimationSprite);
+    _carAnimation->play("convert_cat", 0.0f);
     carImage->sprite(star->carAnimationSprite);
     carImage->setNativeSize();
 
     UpdateTopStarCount();
     const int stars = GameDataUtils::_totalStarCount();
-    upgradePanel->bind<Text>("StarCountText")->text(fmt::format("X{}", stars));
-    upgradePanel->bind<Text>("DescriptionText")
-        ->text(fmt::format("{}\n+{}%<color=#FBE330>  =>  </color><color=#05FB27>+{}%</color>",
-                           localized("All car profit"), percentPerStar * (stars - 1), percentPerStar * stars));
+    starCountText->text(fmt::format("X{}", stars));
+    descriptsText->text(fmt::format("{}\n+{}%<color=#FBE330>  =>  </color><color=#05FB27>+{}%</color>",
+                                    localized("All car profit"), percentPerStar * (stars - 1), percentPerStar * stars));
     runLater(this, starRevealTime, [this] { showStarReward(true); });
 }
 
 void UIMainFactory::showStarReward(bool revealed) {
     upgradePanel->interactable(revealed);
-    upgradePanel->bind("convert_cat")->active(!revealed);
-    for (std::string_view path : {"CarImage", "StarCountText", "DescriptionText", "Image"})
-        upgradePanel->bind(path)->active(revealed);
+    _carAnimation->object()->active(!revealed);
+    for (SceneObject* part :
+         {carImage->object(), starCountText->object(), descriptsText->object(), StarUpImage->object()})
+        part->active(revealed);
     if (revealed)
-        upgradePanel->bind<Animation>("CarImage")->play();
+        carImage->bind<Animation>()->play();
 }
 
 } // namespace scrapline

@@ -26,8 +26,11 @@ GatherAnimationController::Effects effectsBelow(SceneObject* counter) {
 
 void UIMainFactory::bindCounters() {
     _currentMoney = bind<Text>("UITop/TopPanle/Text_CurrentMoney");
+    _currentDiamond = bind<Text>("UITop/TopPanle/GemCount/Panel_Count/Text_Count");
     _collectTopTips = bind<Text>("UITop/TopPanle/CollectTipsText");
     _collectBtn = bind<Button>("UITop/TopPanle/Button_Collect");
+    _collectBtnAnim = _collectBtn->bind<Animation>();
+    _collectMoney = _collectBtn->bind<Text>("Text_Money");
     _currentMoney2 = bind<Text>("UITop/UILevelUp/Text_CurrentMoney");
     _currentDiamond2 = bind<Text>("UITop/UILevelUp/GemCount/Panel_Count/Text_Count");
     starCount = bind<Text>("UITop/UILevelUp/StarCount/Panel_Count/Text_Count");
@@ -43,8 +46,8 @@ void UIMainFactory::bindCounters() {
 
 void UIMainFactory::startCounters() {
     _currentMoney->text(moneyText(GameDataUtils::_currentMoney));
-    _collectBtn->bind<Text>("Text_Money")->text("$" + moneyText(GameDataUtils::_collectMoney, 2));
-    bind<Text>("UITop/TopPanle/GemCount/Panel_Count/Text_Count")->text(numberText(GameDataUtils::_currentDiamond()));
+    _collectMoney->text("$" + moneyText(GameDataUtils::_collectMoney, 2));
+    _currentDiamond->text(numberText(GameDataUtils::_currentDiamond()));
     LoopShowCollectStr();
 }
 
@@ -87,7 +90,7 @@ void UIMainFactory::OnCollectBtn() {
     if (GameDataUtils::_collectMoney.sign() <= 0 || isOpenUIGather)
         return;
     isOpenUIGather = true;
-    _collectBtn->bind<Animation>()->play();
+    _collectBtnAnim->play();
     gameController().OpenUIGather(GameDataUtils::_collectMoney, true);
     GameDataUtils::_achievementBuriedPoint._GatherIncome += 1;
 }
@@ -96,7 +99,7 @@ void UIMainFactory::GatherMoney(const CEventObj* gain) {
     isOpenUIGather = false;
     if (gain)
         ShowGatherTips(gain->_Money);
-    // The panel has counted the amount as money and as lifetime cash.
+    // The panel has counted the pile as money and as lifetime cash.
     GameDataUtils::_collectMoney = 0;
     UpdateOnlyCollectMoney();
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "framework/MSoundManager.h"
 #include "presentation/TransformExtension.h"
 #include "presentation/VerticalOrHorizontalLayoutLight.h"
@@ -12,6 +13,8 @@
 #include "simulation/MapRoot.h"
 #include "ui/main/MainScreenKit.h"
 #include "ui/main/UIMainFactory.h"
+
+#include <algorithm>
 
 namespace scrapline {
 
@@ -23,6 +26,17 @@ constexpr int leftHand = 1, rightHand = -1;
 constexpr float holdTime = 0.2f;
 /// From the edge across from the thumb.
 constexpr float missionInset = 20, buffColumnInset = 79.37811f;
+constexpr Vec2 bottomLeft{0, 0}, bottomRight{1, 0};
+
+struct Hand {
+    std::string_view name;
+    Vec2 speedScale, thumbCorner, farCorner;
+    int direction;
+};
+constexpr Hand hands[] = {
+    {"left", {-1, 1}, bottomLeft, bottomRight, leftHand},
+    {"right", {1, 1}, bottomRight, bottomLeft, rightHand},
+};
 
 struct TabRow {
     /// In tab order.
@@ -32,16 +46,13 @@ struct TabRow {
 constexpr TabRow rightHandRow{{238.4f, 18.4f, -201.6f, -421.6f}, {440, 186, 0}};
 constexpr TabRow leftHandRow{{422, 202, -18, -238}, {-430, 186, 0}};
 
-/// 0 for a stored text that names neither hand.
-int storedHand() {
+std::string storedHand() {
     if (Prefs::getString(handKey).empty())
         Prefs::setString(handKey, "right");
-    const std::string handName = Prefs::getString(handKey);
-    return handName == "left" ? leftHand : handName == "right" ? rightHand : 0;
+    return Prefs::getString(handKey);
 }
 
-void anchorToBottomCorner(SceneObject* widget, bool right) {
-    const Vec2 corner(right ? 1 : 0, 0);
+void anchorTo(SceneObject* widget, Vec2 corner) {
     widget->anchorMin(corner);
     widget->anchorMax(corner);
 }
@@ -49,7 +60,11 @@ void anchorToBottomCorner(SceneObject* widget, bool right) {
 } // namespace
 
 void UIMainFactory::bindSpeedButton() {
-    _AddSpeedBtnTransform = bind("QuckClickBtn/ClickBtn");
+    quickClickRect = bind("QuckClickBtn");
+    quickClickText = quickClickRect->bind("ClickBtn/Text");
+    multipleListRect = bind("MultipleList");
+    _AddSpeedBtnTransform = quickClickRect->bind("ClickBtn");
+    _AddSpeedBtnAnim = _AddSpeedBtnTransform->bind<Animation>();
     btnClickAnim = animationsBelow(_AddSpeedBtnTransform);
     onPress(_AddSpeedBtnTransform, &UIMainFactory::AddSpeedBtnClickDown);
     GameController::AddEventTrigger(_AddSpeedBtnTransform, PointerEventType::Up,
@@ -57,43 +72,45 @@ void UIMainFactory::bindSpeedButton() {
 }
 
 void UIMainFactory::InitOperation() {
-    if (const int hand = storedHand())
-        UpdateOperation(hand);
+    takeHand(storedHand());
 }
 
 void UIMainFactory::ChangeHandOperation() {
-    const int hand = -storedHand();
-    if (hand == 0)
+    const std::string handName = storedHand();
+    if (handName != "left" && handName != "right")
         return;
-    Prefs::setString(handKey, hand == leftHand ? "left" : "right");
-    UpdateOperation(hand);
+    Prefs::setString(handKey, handName == "left" ? "right" : "left");
+    takeHand(storedHand());
     // The mission button has to stay in its place in the side menu.
     verticalOrHorizontalLayoutLight->CompleteRebuild(0, 0);
 }
 
-void UIMainFactory::UpdateOperation(int direction) {
-    const bool left = direction == leftHand;
-    const float mirror = left ? -1 : 1;
+void UIMainFactory::takeHand(std::string_view handName) {
+    const auto hand = std::ranges::find(hands, handName, &Hand::name);
+    if (hand == std::end(hands))
+        return;
+    UpdateOperation(hand->speedScale, hand->thumbCorner, hand->farCorner, hand->direction);
+    _mapRoot->GarbgeDir(hand->direction);
+    _mapRoot->BallsCollector()->OnDirChange(hand->direction);
+}
 
+void UIMainFactory::UpdateOperation(Vec2 pos1Scale, Vec2 anchorRect, Vec2 anchorPos, int direction) {
+    SceneObject *MissionBtnRect = MissionButton->object(), *MissionTextRect = MissionText->object();
     // A caption is mirrored back inside its mirrored button.
-    SceneObject* quickClickRect = bind("QuckClickBtn");
-    for (SceneObject* widget : {quickClickRect, _AddSpeedBtnTransform->bind("Text"), MissionButton->object(),
-                                MissionButton->bind("Image/MissionText")})
-        TransformExtension::SetLocalScaleX(widget, mirror);
-    anchorToBottomCorner(quickClickRect, !left);
-    anchorToBottomCorner(MissionButton->object(), left);
-    TransformExtension::SetRectPosX(MissionButton->object(), mirror * missionInset);
-    SceneObject* multipleListRect = bind("MultipleList");
-    anchorToBottomCorner(multipleListRect, left);
-    TransformExtension::SetRectPosX(multipleListRect, mirror * buffColumnInset);
+    for (SceneObject* widget : {quickClickRect.get(), quickClickText.get(), MissionBtnRect, MissionTextRect})
+        widget->localScale({pos1Scale, 1});
+    anchorTo(quickClickRect, anchorRect);
 
-    const TabRow& row = left ? leftHandRow : rightHandRow;
+    const float inward = static_cast<float>(-direction);
+    anchorTo(MissionBtnRect, anchorPos);
+    TransformExtension::SetRectPosX(MissionBtnRect, inward * missionInset);
+    anchorTo(multipleListRect, anchorPos);
+    TransformExtension::SetRectPosX(multipleListRect, inward * buffColumnInset);
+
+    const TabRow& row = direction == leftHand ? leftHandRow : rightHandRow;
     for (int index = 0; index < TabCount; ++index)
         TransformExtension::SetLocalPosX(_tabs[index].button, row.tabX[index]);
     propertyCloseButtonBody->localPosition(row.closeButton);
-
-    _mapRoot->GarbgeDir(direction);
-    _mapRoot->BallsCollector()->OnDirChange(direction);
 }
 
 void UIMainFactory::AddSpeedBtnClickDown() {
@@ -121,7 +138,7 @@ void UIMainFactory::OnAddSpeedBtnUp() {
         return;
     }
     MSoundManager::PlaySound("BtnSP", 1);
-    _AddSpeedBtnTransform->bind<Animation>()->play();
+    _AddSpeedBtnAnim->play();
     CheckAnimaPlayingAble();
     _mapRoot->AddSpeedBtnClick(false, false);
     GameDataUtils::TapSpeedUpCount += 1;

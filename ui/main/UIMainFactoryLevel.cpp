@@ -25,10 +25,10 @@ constexpr std::string_view judgementKey = "EXP";
 
 /// Above 1 with experience to spare.
 float experienceShare() {
-    const auto scaled = [](const BigInt& amount) {
-        return static_cast<float>(GameDataUtils::getIntByUnit(amount, GameDataUtils::unitlength));
-    };
-    return scaled(GameDataUtils::_currentExp) / std::max(scaled(GameDataUtils::_currentLevelMaxExp), 1.0f);
+    using Data = GameDataUtils;
+    const auto tempCurrentExp = static_cast<float>(Data::getIntByUnit(Data::_currentExp, Data::unitlength));
+    const auto tempCurrentMaxExp = static_cast<float>(Data::getIntByUnit(Data::_currentLevelMaxExp, Data::unitlength));
+    return tempCurrentExp / std::max(tempCurrentMaxExp, 1.0f);
 }
 
 } // namespace
@@ -39,6 +39,8 @@ void UIMainFactory::bindLevelBar() {
     _LevelSliderTranAnim = bind("UITop/UILevelUp/Slider/Forwardglow");
     _LevelUpBtn = bind<Button>("UITop/UILevelUp/LevelUpbtn");
     _adsLevelUpBtn = bind<Button>("UITop/UILevelUp/ADSLevelUpBtn");
+    _LevelUpBtnAnim = _LevelUpBtn->bind<Animation>();
+    _adsLevelUpBtnAnim = _adsLevelUpBtn->bind<Animation>();
     onClick(_LevelUpBtn, &UIMainFactory::OnlevelUpBtn);
     onClick(_adsLevelUpBtn, &UIMainFactory::OnADSLevelUpBtn);
 
@@ -73,7 +75,7 @@ void UIMainFactory::OnlevelUpBtn() {
     if (GameDataUtils::IsinGuidance && !IsGuideBoost)
         onGuidedLevelUpPressed();
     playButtonSound();
-    _LevelUpBtn->bind<Animation>()->play();
+    _LevelUpBtnAnim->play();
     SDKSupervisorDemo::log2TT("gt_levelup", {"lev", "aflev"},
                               {playerLevel(), std::to_string(GameDataUtils::_currentLevel() + 1)});
     _mapRoot->OnlevelUpState(false);
@@ -144,7 +146,7 @@ void UIMainFactory::showLevelUpOffer(bool forVideo) {
 void UIMainFactory::OnADSLevelUpBtn() {
     playButtonSound();
     SDKSupervisorDemo::GADesignEvent("PlayerFreeLvUp_Click");
-    _adsLevelUpBtn->bind<Animation>()->play();
+    _adsLevelUpBtnAnim->play();
     showRewardedVideo(this, videoLevelPlacement, std::bind_front(&UIMainFactory::grantVideoLevel, this), "UpgradeLev");
 }
 
@@ -152,6 +154,8 @@ void UIMainFactory::grantVideoLevel() {
     SDKSupervisorDemo::GADesignEvent("PlayerFreeLvUp_Ads", {"2"});
     _mapRoot->enoughExp = false;
     cancelLater("LoopJugdeHasADS");
+    // A judgement under way would bring the offer back within its rest.
+    cancelLater(judgementKey);
     _mapRoot->OnlevelUpState(true);
     showLevel();
     GameDataUtils::_achievementBuriedPoint._GatherIncome += 1;

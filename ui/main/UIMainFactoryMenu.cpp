@@ -55,11 +55,13 @@ bool acceptsPress() {
 void UIMainFactory::bindCorners() {
     uiAchievementNormal = bind("Achievements/Window/status0");
     uiAchievementHas = bind("Achievements/Window/status1");
+    uiAchievementAnim = bind<Animation>("Achievements");
     onPress(bind("Achievements"), &UIMainFactory::OnAchievementBtn);
     onPress(bind("UITop/TopPanle/Button_Setting"), &UIMainFactory::OnSettingBtn);
     onPress(bind("UITop/UILevelUp/Button_Setting"), &UIMainFactory::OnSettingBtn);
 
     SceneObject* dashboard = bind("ChainGrid/Grid/Dashboard");
+    uiDashboardAnim = dashboard->bind<Animation>();
     needleTransform = dashboard->bind("BG/NeedleParent");
     needleAnim = needleTransform->bind<Animation>("Needle");
     dashWindow1 = dashboard->bind("Window1");
@@ -87,7 +89,8 @@ void UIMainFactory::bindCorners() {
 void UIMainFactory::Init_Awake_2020_9_7() {
     chainGrid = bind("ChainGrid");
     _chainClosedPosition = chainGrid->anchoredPosition();
-    verticalOrHorizontalLayoutLight = chainGrid->bind<VerticalOrHorizontalLayoutLight>("Grid");
+    gridRect = chainGrid->bind("Grid");
+    verticalOrHorizontalLayoutLight = gridRect->bind<VerticalOrHorizontalLayoutLight>();
     chainButton = chainGrid->bind<Button>("Chain");
     chainTips = chainButton->bind("Tips");
     chainMaskButton = bind<Button>("ChainMaskButton");
@@ -112,7 +115,7 @@ void UIMainFactory::OnChainButtonClick(Callback callback) {
     if (opens)
         chainTips->active(false);
 
-    const float travel = opens ? verticalOrHorizontalLayoutLight->object()->rect().width : 0;
+    const float travel = opens ? gridRect->rect().width : 0;
     _chainSlide = Tween::anchoredPosition(chainGrid, _chainClosedPosition + Vec2(travel, 0),
                                           callback ? dismissSlideTime : toggleSlideTime);
     _chainSlide.onComplete([this] { finishChainSlide(); });
@@ -175,7 +178,7 @@ void UIMainFactory::ShowAchievementTips(const CEventObj* mark) {
 void UIMainFactory::OnAchievementBtn() {
     if (!acceptsPress())
         return;
-    bind<Animation>("Achievements")->play();
+    uiAchievementAnim->play();
     gameController().OpenUIAchievements();
 }
 
@@ -187,7 +190,7 @@ void UIMainFactory::OnTruckBtn() {
 void UIMainFactory::OnDashboardBtn() {
     if (!acceptsPress())
         return;
-    bind<Animation>("ChainGrid/Grid/Dashboard")->play();
+    uiDashboardAnim->play();
     SDKSupervisorDemo::GADesignEvent("IncomePower_iconClick");
     gameController().OpenUIDashboard();
 }

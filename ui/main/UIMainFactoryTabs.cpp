@@ -41,20 +41,23 @@ void UIMainFactory::bindTabs() {
     propertyPanel = bind<QuibTweenRectTranPosition>("UIRL/CommodityPanelGroup/PropertyPanel");
     propertyCloseButtonBody = propertyPanel->bind("CloseButton");
     propertyCloseImage = propertyPanel->bind<Image>("CloseButton/TurnBack");
-    _panelFades = {propertyPanel->bind<QuibTweenAlpha>("CloseButton/TurnBack"),
-                   propertyPanel->bind<QuibTweenAlpha>("GreenGlow/Image"),
-                   propertyPanel->bind<QuibTweenAlpha>("GreenGlow/ImageBG")};
+    propertyCloseButton = propertyPanel->bind<QuibTweenAlpha>("CloseButton/TurnBack");
+    propertyCloseButtonBG = propertyPanel->bind<QuibTweenAlpha>("GreenGlow/Image");
+    propertyCloseButtonBG2 = propertyPanel->bind<QuibTweenAlpha>("GreenGlow/ImageBG");
     for (int index = 0; index < TabCount; ++index) {
         Tab& tab = _tabs[index];
         tab.root = propertyPanel->bind(tabKinds[index].name);
         tab.button = tab.root->bind("Button_Settings");
         tab.title = tab.button->bind<Text>("Text_Title");
-        tab.mark = tab.button->bind("ICON_Exclamation");
         tab.list = tab.root->bind<RecycledList>("Panel_Settings");
         tab.mask = tab.root->bind<Image>("Panel_Settings/Mask");
     }
     vehicleScrollCtrl = propertyPanel->bind<CustonScrollCtrl>("Vehicle/Panel_Settings");
-    shopRedPoint = _tabs[ShopTab].mark;
+    const auto markOf = [this](TabIndex index) { return _tabs[index].button->bind("ICON_Exclamation"); };
+    shopRedPoint = markOf(ShopTab);
+    _boostTipsOBJ = markOf(BoostTab);
+    UpgradesExclamation = markOf(UpgradesTab);
+    VehicleExclamation = markOf(VehicleTab)->bind<Image>();
     initAllEventTrigger();
     onPress(propertyCloseButtonBody, &UIMainFactory::OnPropertyPanelCloseBtn);
 }
@@ -134,7 +137,7 @@ void UIMainFactory::slidePanel(bool in) {
     propertyCloseImage->raycastTarget(in);
     const auto play = in ? &BaseTweener::PlayForward : &BaseTweener::PlayReverse;
     std::invoke(play, *propertyPanel);
-    for (QuibTweenAlpha* fade : _panelFades)
+    for (QuibTweenAlpha* fade : {propertyCloseButton, propertyCloseButtonBG, propertyCloseButtonBG2})
         std::invoke(play, fade);
 }
 
@@ -159,19 +162,19 @@ void UIMainFactory::localizeTabs() {
 }
 
 void UIMainFactory::ShowUpgradesExclamation(const CEventObj* mark) {
-    _tabs[UpgradesTab].mark->active(mark && mark->iShow);
+    UpgradesExclamation->active(mark && mark->iShow);
 }
 
 void UIMainFactory::ShowVehicleExclamation(const CEventObj* mark) {
-    SceneObject* exclamation = _tabs[VehicleTab].mark;
-    exclamation->active(mark && mark->iShow);
-    if (exclamation->active())
-        exclamation->bind<Image>()->sprite(packSprite(mark->isUnlock ? "ICON_TipsBall" : "ICON_Exclamation"));
+    const bool shows = mark && mark->iShow;
+    VehicleExclamation->object()->active(shows);
+    if (shows)
+        VehicleExclamation->sprite(packSprite(mark->isUnlock ? "ICON_TipsBall" : "ICON_Exclamation"));
 }
 
 void UIMainFactory::LoopUpdateBoostTips() {
     const bool freeBoostWaits = GameDataUtils::FastCashCD <= 0 || GameDataUtils::FreeDiamondCD <= 0;
-    _tabs[BoostTab].mark->active(freeBoostWaits && videoReady());
+    _boostTipsOBJ->active(freeBoostWaits && videoReady());
     schedule(&UIMainFactory::LoopUpdateBoostTips, boostTipPeriod, "LoopUpdateBoostTips");
 }
 

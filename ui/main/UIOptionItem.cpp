@@ -45,10 +45,13 @@ void UIOptionItem::OnCreate() {
     buttonClick = packSprite("Button_yellow");
     ICON_Unlock = packSprite("ICON_Unlock", TexturePackPath::WorldCarTexGroup);
 
+    btnAnim = _btn->bind<Animation>();
     _btn->onClick.add(this, [this] { OnBtnClick(); });
     ItemAddEventTrigger();
     if (_HasFreeUpgrades) {
         _freeBtn = bind<Button>("FreeUpgradesButton");
+        freeBtnAnim = _freeBtn->bind<Animation>();
+        _FreeBtnText = _freeBtn->bind<Text>("FreeUpgradesText");
         _freeBtn->onClick.add(this, [this] { FreeUpgrades(); });
     }
 }
@@ -75,7 +78,7 @@ void UIOptionItem::OnItemPointDown() {
     if (!_btn->interactable())
         return;
     playButtonSound();
-    _btn->bind<Animation>()->play();
+    btnAnim->play();
     ImageBtn->sprite(buttonClick);
     isup = false;
     UpgradesEvent();
@@ -125,7 +128,7 @@ void UIOptionItem::UpgradesEvent() {
 }
 
 void UIOptionItem::FreeUpgrades() {
-    _freeBtn->bind<Animation>()->play();
+    freeBtnAnim->play();
 }
 
 void UIOptionItem::UpdateContent(const OptionData& item) {
@@ -176,7 +179,7 @@ void UIOptionItem::CheckFreeUpgrades(const OptionData& curData, bool isCar) {
     const bool offered = curData._indexID == chosen && curData.isNeedGery && !curData.isMAX && videoReady();
     _freeBtn->object()->active(offered);
     if (offered)
-        _freeBtn->bind<Text>("FreeUpgradesText")->text(localized("FREE"));
+        _FreeBtnText->text(localized("FREE"));
     auto& rows = isCar ? GameDataUtils::_ballOptionData : GameDataUtils::_PartsOptionData;
     rows[curData._indexID].isHasVedio = offered;
 }

@@ -8,6 +8,7 @@
 
 namespace scrapline {
 
+class Animation;
 class Button;
 class Image;
 class Text;
@@ -64,6 +65,8 @@ private:
     void endHold();
 
     bool _HasFreeUpgrades = false;
+    Ref<Text> _FreeBtnText;
+    Ref<Animation> btnAnim, freeBtnAnim;
     const Sprite *lvup = nullptr, *iconLock = nullptr, *iconUnlock = nullptr;
     /// Steps of the wait before a hold repeats.
     int Count = 0;

@@ -88,10 +88,7 @@ void UIShopOptionItem::OnFrame() {
 
 void UIShopOptionItem::OnBtnClick() {
     playButtonSound();
-    // For this frame only: it holds back the offline income, and a video does that by itself while it plays.
     GameDataUtils::isShowStop = true;
-    runLater(&gameController(), 0, [] { GameDataUtils::isShowStop = false; });
-
     if (isGift() && !GameDataUtils::isVideo) {
         SDKSupervisorDemo::GADesignEvent_NoKey("Shop_FreeGem02_Normal_Click");
         grant(Gift::plain);
@@ -112,7 +109,7 @@ void UIShopOptionItem::watchForGift() {
 
 void UIShopOptionItem::watchForDiamonds() {
     SDKSupervisorDemo::GADesignEvent("Shop_FreeGem_Click");
-    showRewardedVideo(this, freeDiamondsPlacement, [] {
+    showRewardedVideo(this, freeDiamondsPlacement, [this] {
         changeDiamonds(freeDiamonds);
         SDKSupervisorDemo::GADesignEvent("Shop_FreeGem_Ads", {"2"});
         ShowDiamondAnimation();
@@ -136,10 +133,6 @@ void UIShopOptionItem::HandleLebleSecondText() {
         firstUse != GameDataUtils::shopPurchaseState.end())
         firstUse->second = false;
     _LebelScend->text("");
-}
-
-void UIShopOptionItem::ShowDiamondAnimation() {
-    flyDiamonds();
 }
 
 } // namespace scrapline

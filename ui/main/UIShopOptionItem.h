@@ -27,7 +27,6 @@ private:
     void grant(const Gift& gift);
     void watchForGift();
     void watchForDiamonds();
-    static void ShowDiamondAnimation();
 
     Subscription videoDisposable;
 };

@@ -14,7 +14,7 @@ namespace scrapline {
 
 namespace {
 
-constexpr float shrinkTime = 0.2f;
+constexpr float _shrinkTime = 0.2f;
 constexpr Vec3 outOfSight{-40, -40, -40};
 
 } // namespace
@@ -59,7 +59,7 @@ void CircleGuidanceController::OnFrame() {
 }
 
 void CircleGuidanceController::shrinkHole() {
-    const float radius = smoothDamp(_currentRadius, _radius, _shrinkVelocity, shrinkTime, Time::deltaTime());
+    const float radius = smoothDamp(_currentRadius, _radius, _shrinkVelocity, _shrinkTime, Time::deltaTime());
     OpenAnimation = !approximately(radius, _currentRadius);
     _currentRadius = radius;
     _material->setFloat("_Slider", radius);

@@ -34,9 +34,10 @@ void UI_BuffView::OnCreate() {
     infotAnim = bind<Animation>();
     tipsTran = bind("BuffInf");
 
-    SceneObject* icon = bind("Image");
-    onPointerDown(icon, [this] { BtnInforPointerDown(); });
-    GameController::AddEventTrigger(icon, PointerEventType::Up, [this](const PointerEvent&) { BtnInforPointerUp(); });
+    _inForBtn = bind("Image");
+    onPointerDown(_inForBtn, [this] { BtnInforPointerDown(); });
+    GameController::AddEventTrigger(_inForBtn, PointerEventType::Up,
+                                    [this](const PointerEvent&) { BtnInforPointerUp(); });
 }
 
 void UI_BuffView::OnDisable() {

@@ -26,7 +26,7 @@ public:
 private:
     Ref<Text> _BuffTexInfor;
     Ref<Animation> infotAnim;
-    Ref<SceneObject> tipsTran;
+    Ref<SceneObject> _inForBtn, tipsTran;
 };
 
 } // namespace scrapline

@@ -111,6 +111,8 @@ TEST_F(MainScreen, SlowExperienceBringsALevelForAVideoAndThenARest) {
     game->wait(4);
     ASSERT_TRUE(game->visible(strip + "ADSLevelUpBtn"));
     const int level = Data::_currentLevel();
+    // The rest also holds against a judgement that began while the offer stood.
+    announce("JudgeADSLevelUpExp");
     tapAndWatch(strip + "ADSLevelUpBtn");
     EXPECT_EQ(game->text(strip + "Text_CurrentLevel"), fmt::format("LEVEL {}", level + 1));
     game->wait(65);
