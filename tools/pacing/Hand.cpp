@@ -26,9 +26,9 @@ constexpr std::string_view lists = "UIMainFactory/UIRL/CommodityPanelGroup/Prope
 constexpr std::string_view starPopup = "UIMainFactory/UpgradePanel";
 
 const std::map<std::string, std::string_view> plainButtons{
-    {"UIGather", "Panel_Gather/Button_Gather"},       {"UIAllMissionPanel", "BackGroup/CloseButton"},
-    {"UIAchievements", "Panel/Button_Close/Image"},   {"UIFreeLevelUpPanel", "BackGroup/CloseButton"},
-    {"UI_RandomEventSP", "Panel_Luck/Button"}, {"UIMainFactory", "UpgradePanel"},
+    {"UIGather", "Panel_Gather/Button_Gather"},     {"UIAllMissionPanel", "BackGroup/CloseButton"},
+    {"UIAchievements", "Panel/Button_Close/Image"}, {"UIFreeLevelUpPanel", "BackGroup/CloseButton"},
+    {"UI_RandomEventSP", "Panel_Luck/Button"},      {"UIMainFactory", "UpgradePanel"},
 };
 /// Buttons that lie over a panel's plain button or take its place.
 constexpr std::string_view overridingButtons[]{"UIGather/Panel_Gather/Button_GatherFastOnly",
@@ -117,7 +117,8 @@ bool Hand::isOnMainScreen() const {
 
 void Hand::dismissPanel() {
     const auto pressable = [this](std::string_view button) { return canPress(button); };
-    if (const auto* button = std::ranges::find_if(overridingButtons, pressable); button != std::end(overridingButtons)) {
+    if (const auto* button = std::ranges::find_if(overridingButtons, pressable);
+        button != std::end(overridingButtons)) {
         tap(*button);
         return;
     }

@@ -193,12 +193,15 @@ bool ScriptedPlayer::claimQuests() {
             _hand.dismissPanel();
     };
     if (DailyCheckInItem::rewardWaits())
-        claim(*openPage(0, "DailyCheckInPanel")->getInChildren<DailyCheckInItem>().at(Data::DailyCheckInIndex)->object());
+        claim(
+            *openPage(0, "DailyCheckInPanel")->getInChildren<DailyCheckInItem>().at(Data::DailyCheckInIndex)->object());
     if (mission) {
         const bool daily = EnumUtils::isDailyMission(mission->Type);
-        for (MissionItem* row : (daily ? openPage(1, "MissionPanel") : openPage(2, "AchievementPanel"))->getInChildren<MissionItem>())
+        for (MissionItem* row :
+             (daily ? openPage(1, "MissionPanel") : openPage(2, "AchievementPanel"))->getInChildren<MissionItem>())
             // A button that is not grey has a reward waiting.
-            for (Image* button = row->bind<Image>("GetRewardButton"); button->object()->active() && !button->material();)
+            for (Image* button = row->bind<Image>("GetRewardButton");
+                 button->object()->active() && !button->material();)
                 claim(*button->object());
     }
     _hand.dismissPanel();

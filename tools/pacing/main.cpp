@@ -62,7 +62,8 @@ void playVisits(const Playtest::Options& options, Habits habits, int days, Verdi
     Visits visits(options, habits);
     double dayOfLastVehicle = never;
     int emptyDays = 0, unfinishedDays = 0;
-    fmt::print("day  level  (new, most in a visit)  vehicles  purchases  stars  parts  diamonds     earned  unfinished\n");
+    fmt::print(
+        "day  level  (new, most in a visit)  vehicles  purchases  stars  parts  diamonds     earned  unfinished\n");
     for (int number = 1; number <= days; ++number) {
         const DayReport day = visits.playDay();
         std::vector<std::string_view> unfinished;

@@ -38,15 +38,16 @@ TEST_F(RandomEventPanel, OpensByATapOnTheFallingCrate) {
 }
 
 TEST_F(RandomEventPanel, EachChoiceOfAMoneyEventPaysItsAmountOnce) {
+    startStored();
     const struct {
         std::string button;
         Ads ads;
-        int times, diamondsLeft;
+        int times;
+        float diamondsLeft;
     } choices[] = {{close, Ads::Reward, 1, 20},
-                   {diamonds, Ads::None, 8, 10},
+                   {diamonds, Ads::None, 8, 20 - Data::_randomContent.GemCount},
                    {video, Ads::Reward, 5, 20},
                    {video, Ads::Skip, 0, 20}};
-    startStored();
     for (const auto& choice : choices) {
         SCOPED_TRACE(fmt::format("{} for {} times", choice.button, choice.times));
         restart();
@@ -71,7 +72,9 @@ TEST_F(RandomEventPanel, EachChoiceOfAMoneyEventPaysItsAmountOnce) {
 }
 
 TEST_F(RandomEventPanel, StaysOpenWhileAChoiceCannotBePaid) {
-    startStored([] { Data::_currentDiamond(9); });
+    startStored();
+    const float price = Data::_randomContent.GemCount;
+    Data::_currentDiamond(price - 1);
     ads(Ads::None);
     offer("FreeMoney");
     offer("FreeMoney");
@@ -81,12 +84,12 @@ TEST_F(RandomEventPanel, StaysOpenWhileAChoiceCannotBePaid) {
     tapAndSettle(diamonds);
     EXPECT_EQ(game->panel(), "UILuck");
     EXPECT_EQ(Data::_currentMoney, money);
-    EXPECT_EQ(Data::_currentDiamond(), 9);
+    EXPECT_EQ(Data::_currentDiamond(), price - 1);
 
     ads(Ads::Reward);
     game->wait(0.2);
     EXPECT_TRUE(usable(video));
-    Data::_currentDiamond(10);
+    Data::_currentDiamond(price);
     tapAndSettle(diamonds);
     EXPECT_EQ(Data::_currentDiamond(), 0);
 }

@@ -6,10 +6,22 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <numeric>
+
 namespace scrapline {
 namespace {
 
 constexpr double oneDay = 24 * 3600;
+
+MissionData& missionOf(std::string_view type, int step) {
+    return *std::ranges::find_if(GameDataUtils::MissionData,
+                                 [=](const MissionData& each) { return each.Type == type && each.ID == step; });
+}
+
+int achievementReward(const std::string& kind, int level) {
+    return GameDataUtils::_worldAchievementsDatas.at(kind).ReworldNum.at(level);
+}
 
 class QuestBoard : public PanelTest {
 protected:
@@ -69,7 +81,9 @@ TEST_F(QuestBoard, AWeekOfCheckInsPaysEachDayOnceAndStartsAgain) {
     openTab(0);
     float expected = Data::_currentDiamond();
     int day = 0;
-    for (const float reward : {10, 15, 20, 30, 40, 50, 100}) {
+    std::vector<int> rewards = Data::DailyCheckInData;
+    rewards.push_back(100);
+    for (const int reward : rewards) {
         SCOPED_TRACE(day);
         ASSERT_EQ(game->panel(), "UIAllMissionPanel");
         EXPECT_EQ(week(calendar), std::string(day, 'x') + "!" + std::string(6 - day, '.'));
@@ -80,7 +94,7 @@ TEST_F(QuestBoard, AWeekOfCheckInsPaysEachDayOnceAndStartsAgain) {
         tapDay(calendar, day);
         declineOffer();
         tapDay(calendar, day);
-        expected += reward;
+        expected += static_cast<float>(reward);
         EXPECT_EQ(Data::_currentDiamond(), expected);
         EXPECT_EQ(week(calendar), std::string(day + 1, 'x') + std::string(6 - day, '.'));
         EXPECT_EQ(game->text(calendar + "/TipsText"), "Come back tomorrow for more!");
@@ -96,7 +110,7 @@ TEST_F(QuestBoard, AWeekOfCheckInsPaysEachDayOnceAndStartsAgain) {
     EXPECT_EQ(week(calendar), "!......");
     tapDay(calendar, 0);
     declineOffer();
-    EXPECT_EQ(Data::_currentDiamond(), expected + 10);
+    EXPECT_EQ(Data::_currentDiamond(), expected + rewards[0]);
     tapAndSettle(board + "CloseButton");
     expectBackOnMainScreen("UIAllMissionPanel");
 }
@@ -108,18 +122,19 @@ TEST_F(QuestBoard, TheOfferPaysOnlyForAWatchedVideoAndThenRests) {
     });
     openTab(0);
     tapDay(calendar, 0);
-    EXPECT_EQ(game->text(offer + "/BackGroup/MoreDiamondsText_1"), "x 10");
+    const int checkIn = Data::DailyCheckInData[0];
+    EXPECT_EQ(game->text(offer + "/BackGroup/MoreDiamondsText_1"), fmt::format("x {}", checkIn));
     for (const Ads fruitless : {Ads::Skip, Ads::None}) {
         ads(fruitless);
         tapAndSettle(more);
-        EXPECT_EQ(Data::_currentDiamond(), 10);
+        EXPECT_EQ(Data::_currentDiamond(), checkIn);
         ASSERT_TRUE(game->visible(offer));
     }
     ads(Ads::Reward);
     game->wait(nextVideoTime);
     game->tap(more);
     game->tap(more);
-    EXPECT_EQ(Data::_currentDiamond(), 20);
+    EXPECT_EQ(Data::_currentDiamond(), 2 * checkIn);
     EXPECT_FALSE(game->visible(offer));
 
     openTab(1);
@@ -129,7 +144,7 @@ TEST_F(QuestBoard, TheOfferPaysOnlyForAWatchedVideoAndThenRests) {
     tapAndSettle(daily(4) + "GetRewardButton");
     ASSERT_TRUE(game->visible(offer));
     tapAndSettle(more);
-    EXPECT_EQ(Data::_currentDiamond(), 20 + 2 + 3 + 3);
+    EXPECT_EQ(Data::_currentDiamond(), 2 * checkIn + missionOf("TapCar", 0).Reward + 2 * missionOf("TapCar", 1).Reward);
 }
 
 TEST_F(QuestBoard, DailyMissionsStartAgainOvernightWhileLongTermOnesStay) {
@@ -139,12 +154,13 @@ TEST_F(QuestBoard, DailyMissionsStartAgainOvernightWhileLongTermOnesStay) {
     });
     openTab(1);
     EXPECT_EQ(claim(daily(4)), 0);
-    for (const float reward : {2, 3, 5, 0})
-        EXPECT_EQ(claim(daily(3)), reward);
+    for (int step = 0; step < 3; ++step)
+        EXPECT_EQ(claim(daily(3)), missionOf("TapSpeed", step).Reward);
+    EXPECT_EQ(claim(daily(3)), 0);
     EXPECT_FALSE(game->visible(daily(3) + "GetRewardButton"));
     EXPECT_EQ(game->text(daily(3) + "MaxText"), "Done for today");
     openTab(2);
-    for (const float reward : {10, 0})
+    for (const int reward : {missionOf("TruckCollect", 0).Reward, 0})
         EXPECT_EQ(claim(longTerm(1)), reward);
 
     restart();
@@ -163,11 +179,10 @@ TEST_F(QuestBoard, DailyMissionsStartAgainOvernightWhileLongTermOnesStay) {
 
 TEST_F(QuestBoard, RowsShowHugeAndFractionalProgress) {
     startStored([] {
-        for (MissionData& mission : Data::MissionData)
-            mission.Complete = mission.Type == "LifeTimeCash" && mission.ID < 8;
         Data::LifeTimeCash = BigInt::pow(10, 21) * 25;
         Data::TotalSkipSecond = 0.5f;
     });
+    missionOf("LifeTimeCash", 0).Target = BigInt::pow(10, 23);
     openTab(2);
     EXPECT_EQ(game->text(longTerm(3) + "Slider/SliderText"), "25ab/100ab");
     EXPECT_NEAR(game->find(longTerm(3) + "Slider")->get<Slider>()->value(), 0.25, 0.001);
@@ -179,7 +194,7 @@ TEST_F(QuestBoard, RowsShowHugeAndFractionalProgress) {
     EXPECT_EQ(claim(longTerm(5)), 0);
     Data::TotalSkipSecond = 1;
     openTab(2);
-    EXPECT_EQ(claim(longTerm(5)), 10);
+    EXPECT_EQ(claim(longTerm(5)), missionOf("SkipDays", 0).Reward);
 }
 
 TEST_F(QuestBoard, TheOnlineCountdownRunsOnceAndOnlyOnItsTab) {
@@ -193,7 +208,7 @@ TEST_F(QuestBoard, TheOnlineCountdownRunsOnceAndOnlyOnItsTab) {
     EXPECT_EQ(claim(daily(0)), 0);
     game->wait(11);
     EXPECT_EQ(game->text(daily(0) + "Slider/SliderText"), "00:00:00");
-    EXPECT_EQ(claim(daily(0)), 2);
+    EXPECT_EQ(claim(daily(0)), missionOf("OnlineTime", 0).Reward);
     openTab(0);
     EXPECT_EQ(pending("LoopUpdateItemInfo"), 0);
 }
@@ -220,7 +235,7 @@ TEST_F(QuestBoard, TheStandAlonePanelsPayAndCloseWithoutABoard) {
         tapAndSettle("UI_MissionPanel/BackGroup/ItemLayout/MissionItem_4/GetRewardButton");
         closeTwice("UI_MissionPanel");
         EXPECT_EQ(pending("LoopUpdateItemInfo"), 0);
-        EXPECT_EQ(Data::_currentDiamond(), 10 + 2);
+        EXPECT_EQ(Data::_currentDiamond(), Data::DailyCheckInData[0] + missionOf("TapCar", 0).Reward);
     }
 }
 
@@ -252,7 +267,7 @@ TEST_F(AchievementsPanel, APlainClaimPaysOneLevelWhichSurvivesARestart) {
     tapAndSettle(levels + "Button_Gather");
     game->tap(taps + "Button_Gather");
     game->tap(taps + "Button_Gather");
-    EXPECT_EQ(Data::_currentDiamond(), 3);
+    EXPECT_EQ(Data::_currentDiamond(), achievementReward("TapAndBreak", 0));
 
     restart();
     open();
@@ -261,7 +276,7 @@ TEST_F(AchievementsPanel, APlainClaimPaysOneLevelWhichSurvivesARestart) {
         game->tap(taps + "Button_Gather");
         game->wait(1);
     }
-    EXPECT_EQ(Data::_currentDiamond(), 3 + 5);
+    EXPECT_EQ(Data::_currentDiamond(), achievementReward("TapAndBreak", 0) + achievementReward("TapAndBreak", 1));
     EXPECT_FALSE(game->visible(taps + "Grow"));
     tapAndSettle(close);
     EXPECT_EQ(pending("LoopCheckAds"), 0);
@@ -271,9 +286,9 @@ TEST_F(AchievementsPanel, APlainClaimPaysOneLevelWhichSurvivesARestart) {
 TEST_F(AchievementsPanel, VideoClaimsPayOnlyForAWatchedVideo) {
     const struct {
         std::string button, caption;
-        float diamonds;
-        int levelsLeft;
-    } claims[] = {{taps + "Button_Double", "Collect X3", 3 * 3, 1}, {collectAll, "Collect all X2", 2 * (3 + 3), 0}};
+        int factor;
+        bool takesAll;
+    } claims[] = {{taps + "Button_Double", "Collect X3", 3, false}, {collectAll, "Collect all X2", 2, true}};
     for (const auto& claim : claims) {
         SCOPED_TRACE(claim.button);
         const TempFolder store;
@@ -281,7 +296,10 @@ TEST_F(AchievementsPanel, VideoClaimsPayOnlyForAWatchedVideo) {
         options.android = std::make_shared<DesktopAndroid>();
         options.android->ads(Ads::None);
         startWith(10, 3);
-        EXPECT_EQ(game->text(total), "6");
+        const int forTaps = achievementReward("TapAndBreak", 0),
+                  waiting = forTaps + achievementReward("GatherIncome", 0);
+        const int taken = claim.takesAll ? waiting : forTaps;
+        EXPECT_EQ(game->text(total), std::to_string(waiting));
         EXPECT_EQ(game->text(claim.button + "/Text"), "Loading...");
         EXPECT_FALSE(usable(claim.button));
 
@@ -290,14 +308,14 @@ TEST_F(AchievementsPanel, VideoClaimsPayOnlyForAWatchedVideo) {
         EXPECT_EQ(game->text(claim.button + "/Text"), claim.caption);
         tapAndSettle(claim.button);
         EXPECT_EQ(Data::_currentDiamond(), 0);
-        EXPECT_EQ(game->text(total), "6");
+        EXPECT_EQ(game->text(total), std::to_string(waiting));
 
         ads(Ads::Reward);
         game->wait(nextVideoTime + 1);
         game->tap(claim.button);
         tapAndSettle(claim.button);
-        EXPECT_EQ(Data::_currentDiamond(), claim.diamonds);
-        EXPECT_EQ(game->text(total), std::to_string(3 * claim.levelsLeft));
+        EXPECT_EQ(Data::_currentDiamond(), claim.factor * taken);
+        EXPECT_EQ(game->text(total), std::to_string(waiting - taken));
         EXPECT_FALSE(usable(claim.button));
         game.reset();
     }
@@ -312,7 +330,7 @@ TEST_F(AchievementsPanel, ALateRewardTopsUpAPlainClaimAndSkipsNoLevel) {
     tapAndSettle(taps + "Button_Gather");
     game->bridge(R"({"function": "receivedAdMsg", "msgType": )" + std::to_string(AdMessage::Reward) +
                  R"(, "adType": 2, "reward": 1})");
-    EXPECT_EQ(Data::_currentDiamond(), 3 * 3);
+    EXPECT_EQ(Data::_currentDiamond(), 3 * achievementReward("TapAndBreak", 0));
     EXPECT_EQ(game->text(taps + "Panel/Text_Achieve"), "10/50 ");
 }
 
@@ -323,7 +341,8 @@ TEST_F(AchievementsPanel, AFinishedLadderPaysNoMoreAndAKindWithoutATitleShowsIts
         game->tap(taps + "Button_Gather");
         game->wait(0.6);
     }
-    EXPECT_EQ(Data::_currentDiamond(), 3 + 5 + 8 + 10 + 15 + 20 + 30 + 40 + 50);
+    const std::vector<int>& rewards = Data::_worldAchievementsDatas.at("TapAndBreak").ReworldNum;
+    EXPECT_EQ(Data::_currentDiamond(), std::accumulate(rewards.begin(), rewards.end() - 1, 0));
     EXPECT_EQ(game->text(taps + "Panel/Text_Achieve"), "MAX");
     EXPECT_FALSE(usable(taps + "Button_Gather") || usable(taps + "Button_Double"));
     EXPECT_EQ(game->text(taps + "Panel/Text_Title"), "TapAndBreak");
