@@ -31,4 +31,4 @@ void AnimationCBEvent::AnimationEventEndCB(const std::string& /*key*/) {
         callback();
 }
 
-} // namespace scrapline::inline VornFrame
+} // namespace scrapline::VornFrame

@@ -20,4 +20,4 @@ private:
     Callback AnimationEnd;
 };
 
-} // namespace scrapline::inline VornFrame
+} // namespace scrapline::VornFrame

@@ -84,4 +84,4 @@ void AnimatorHelper::play(std::string_view state, float speed, std::optional<flo
     mAnimator->play(state, from);
 }
 
-} // namespace scrapline::inline CommonWorkFlow
+} // namespace scrapline::CommonWorkFlow

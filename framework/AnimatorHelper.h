@@ -44,4 +44,4 @@ private:
     Ref<Animator> mAnimator;
 };
 
-} // namespace scrapline::inline CommonWorkFlow
+} // namespace scrapline::CommonWorkFlow

@@ -25,4 +25,4 @@ void Animator_Effect_hide::OnAnimatonFinish() {
     object()->active(false);
 }
 
-} // namespace scrapline::inline CommonWorkFlow
+} // namespace scrapline::CommonWorkFlow

@@ -19,4 +19,4 @@ private:
     Ref<Animator> mAnim;
 };
 
-} // namespace scrapline::inline CommonWorkFlow
+} // namespace scrapline::CommonWorkFlow

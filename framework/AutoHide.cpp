@@ -24,4 +24,4 @@ void AutoHide::Hdie() {
     object()->active(false);
 }
 
-} // namespace scrapline::inline CommonWorkFlow
+} // namespace scrapline::CommonWorkFlow

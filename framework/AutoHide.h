@@ -15,4 +15,4 @@ public:
     float hideTime = 4;
 };
 
-} // namespace scrapline::inline CommonWorkFlow
+} // namespace scrapline::CommonWorkFlow

@@ -69,4 +69,4 @@ void RecycledCell::Bottom(float edge) {
     object()->anchoredPosition({0, edge - object()->rect().min().y});
 }
 
-} // namespace scrapline::inline CommonWorkFlow
+} // namespace scrapline::CommonWorkFlow

@@ -43,4 +43,4 @@ public:
     virtual void UpdateContent(const T& item) = 0;
 };
 
-} // namespace scrapline::inline CommonWorkFlow
+} // namespace scrapline::CommonWorkFlow

@@ -39,4 +39,4 @@ private:
     const std::vector<T>* cellData = &noRows;
 };
 
-} // namespace scrapline::inline CommonWorkFlow
+} // namespace scrapline::CommonWorkFlow

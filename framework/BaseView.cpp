@@ -33,4 +33,4 @@ void BaseView::takesPresses(bool on) {
         group->interactable = on;
 }
 
-} // namespace scrapline::inline CommonWorkFlow::inline UIBase
+} // namespace scrapline::CommonWorkFlow::UIBase

@@ -39,4 +39,4 @@ class UIHelp : public Component {};
 enum class DialogPanelType { Consume, Normal };
 enum class ViewItemType { All, ImageAndPic, PicAndnNum };
 
-} // namespace scrapline::inline CommonWorkFlow::inline UIBase
+} // namespace scrapline::CommonWorkFlow::UIBase

@@ -39,4 +39,4 @@ void ExampleController::OnFirstFrame() {
     CellData(_rows);
 }
 
-} // namespace scrapline::inline CommonWorkFlow
+} // namespace scrapline::CommonWorkFlow

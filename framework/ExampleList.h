@@ -50,4 +50,4 @@ private:
     std::vector<ExampleItem> _rows;
 };
 
-} // namespace scrapline::inline CommonWorkFlow
+} // namespace scrapline::CommonWorkFlow

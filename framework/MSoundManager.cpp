@@ -96,4 +96,4 @@ bool MSoundManager::isAllVolumeOn() {
     return Prefs::getFloat(volumeKey) == 1;
 }
 
-} // namespace scrapline::inline CommonWorkFlow::inline SoundManager
+} // namespace scrapline::CommonWorkFlow::SoundManager

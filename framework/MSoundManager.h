@@ -41,4 +41,4 @@ public:
     static bool isAllVolumeOn();
 };
 
-} // namespace scrapline::inline CommonWorkFlow::inline SoundManager
+} // namespace scrapline::CommonWorkFlow::SoundManager

@@ -53,4 +53,4 @@ void ObservableLongPointerDownTrigger::step() {
         subject->push();
 }
 
-} // namespace scrapline::inline VornFrame
+} // namespace scrapline::VornFrame

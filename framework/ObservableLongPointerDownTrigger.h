@@ -30,4 +30,4 @@ private:
     bool isDown = false;
 };
 
-} // namespace scrapline::inline VornFrame
+} // namespace scrapline::VornFrame

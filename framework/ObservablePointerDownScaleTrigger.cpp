@@ -54,4 +54,4 @@ void ObservablePointerDownScaleTrigger::scaleTarget(Vec2 scale) {
         targetTran->localScale({scale, 0});
 }
 
-} // namespace scrapline::inline VornFrame
+} // namespace scrapline::VornFrame

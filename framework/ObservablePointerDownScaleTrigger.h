@@ -34,4 +34,4 @@ private:
     float downCountTime = 0, upCountTime = 0;
 };
 
-} // namespace scrapline::inline VornFrame
+} // namespace scrapline::VornFrame

@@ -53,4 +53,4 @@ UIMainFactory* PanelManager::uIMainFactory() {
     return holder ? holder->get<UIMainFactory>() : nullptr;
 }
 
-} // namespace scrapline::inline CommonWorkFlow::inline UIBase
+} // namespace scrapline::CommonWorkFlow::UIBase

@@ -41,4 +41,4 @@ private:
     Ref<SceneObject> mUITransform;
 };
 
-} // namespace scrapline::inline CommonWorkFlow::inline UIBase
+} // namespace scrapline::CommonWorkFlow::UIBase

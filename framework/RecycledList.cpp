@@ -251,4 +251,4 @@ void RecycledList::place(RecycledCell& cell, End end, float length) const {
         cell.SetOffsetVertical(contentPadding.top, contentPadding.bottom);
 }
 
-} // namespace scrapline::inline CommonWorkFlow
+} // namespace scrapline::CommonWorkFlow

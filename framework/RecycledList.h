@@ -96,4 +96,4 @@ private:
     std::deque<Ref<RecycledCell>> Cells;
 };
 
-} // namespace scrapline::inline CommonWorkFlow
+} // namespace scrapline::CommonWorkFlow

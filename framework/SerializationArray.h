@@ -49,4 +49,4 @@ struct SerializationArray_String : SerializationArray<std::string> {
     using SerializationArray::SerializationArray;
 };
 
-} // namespace scrapline::inline VornFrame
+} // namespace scrapline::VornFrame

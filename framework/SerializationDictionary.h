@@ -79,4 +79,4 @@ struct DicUesfull_string_float : SerializationDictionary<std::string, float> {
     void describe(Description&) = delete;
 };
 
-} // namespace scrapline::inline VornFrame
+} // namespace scrapline::VornFrame

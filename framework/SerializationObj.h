@@ -18,4 +18,4 @@ private:
     T config{};
 };
 
-} // namespace scrapline::inline VornFrame
+} // namespace scrapline::VornFrame

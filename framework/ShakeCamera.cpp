@@ -30,4 +30,4 @@ void ShakeCamera::shake(int /*ID*/) {
                              true);
 }
 
-} // namespace scrapline::inline CommonWorkFlow
+} // namespace scrapline::CommonWorkFlow

@@ -11,4 +11,4 @@ public:
     void shake(int ID);
 };
 
-} // namespace scrapline::inline CommonWorkFlow
+} // namespace scrapline::CommonWorkFlow

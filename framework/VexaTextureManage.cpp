@@ -60,4 +60,4 @@ void VexaTextureManage::DeleteAtlas(std::string_view _spriteAtlasPath) {
     m_pAtlasDic.erase(std::string(_spriteAtlasPath));
 }
 
-} // namespace scrapline::inline CommonWorkFlow
+} // namespace scrapline::CommonWorkFlow

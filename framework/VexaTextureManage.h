@@ -37,4 +37,4 @@ private:
     std::map<std::string, Atlas, std::less<>> m_pAtlasDic;
 };
 
-} // namespace scrapline::inline CommonWorkFlow
+} // namespace scrapline::CommonWorkFlow

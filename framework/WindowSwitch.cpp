@@ -165,4 +165,4 @@ const WindowSwitch::PanelInfo* WindowSwitch::registered(std::string_view name) c
     return !name.empty() && entry != mPanelDic.end() && entry->obj ? &*entry : nullptr;
 }
 
-} // namespace scrapline::inline CommonWorkFlow::inline UIBase
+} // namespace scrapline::CommonWorkFlow::UIBase

@@ -93,4 +93,4 @@ private:
     Ref<BaseView> _closing;
 };
 
-} // namespace scrapline::inline CommonWorkFlow::inline UIBase
+} // namespace scrapline::CommonWorkFlow::UIBase

@@ -52,4 +52,4 @@ struct DispatchQueue {
     }
 };
 
-} // namespace scrapline::inline CommonWorkFlow
+} // namespace scrapline::CommonWorkFlow

@@ -134,4 +134,4 @@ void PoolManager::EnqueueEffectInPool(int type, DivisionEffect* effect) {
         _effects[type].takeBack(effect);
 }
 
-} // namespace scrapline::inline CommonWorkFlow
+} // namespace scrapline::CommonWorkFlow

@@ -4,7 +4,9 @@
 #include "engine/core/Math.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <utility>
 
@@ -30,11 +32,29 @@ void reportUnreadable(const AudioClip& clip) {
     Log::error(fmt::format(R"(The sound "{}" cannot be played: {})", clip.path, Mix_GetError()));
 }
 
+/// Runs `work` with standard error shut: the system's sound library fills it when there is no sound card.
+template <class Work>
+bool quietly(Work work) {
+    const int standardError = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC); nowhere >= 0) {
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    const bool result = work();
+    dup2(standardError, STDERR_FILENO);
+    close(standardError);
+    return result;
+}
+
+bool openDevice() {
+    return Mix_OpenAudioDevice(samplesPerSecond, AUDIO_S16SYS, speakers, bufferSamples, nullptr, 0) == 0;
+}
+
 } // namespace
 
 std::unique_ptr<Mixer> Mixer::open() {
-    const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (!hasDriver || Mix_OpenAudioDevice(samplesPerSecond, AUDIO_S16SYS, speakers, bufferSamples, nullptr, 0) != 0) {
+    const bool hasDriver = quietly([] { return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0; });
+    if (!hasDriver || !quietly(openDevice)) {
         Log::info(fmt::format("No sound device, so the game is silent: {}", SDL_GetError()));
         if (hasDriver)
             SDL_QuitSubSystem(SDL_INIT_AUDIO);

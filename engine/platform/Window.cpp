@@ -16,6 +16,14 @@
 extern "C" int dlclose(void* /*library*/) {
     return 0;
 }
+
+// SDL never closes its connection to the desktop's message bus.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1";
+}
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
 #endif
 
 namespace scrapline {
