@@ -122,6 +122,17 @@ std::vector<TextLayout::Line> TextLayout::breakLines(const Format& format, int f
     return lines;
 }
 
+std::vector<TextLayout::Line> TextLayout::evenOut(std::vector<Line> lines, Format format, int fontSize) const {
+    while (lines.size() > _paragraphs.size()) {
+        format.box.width -= static_cast<float>(fontSize) / 2;
+        std::vector<Line> narrower = breakLines(format, fontSize, false);
+        if (narrower.size() != lines.size() || !fits(narrower, format, fontSize))
+            break;
+        lines = std::move(narrower);
+    }
+    return lines;
+}
+
 float TextLayout::widest(const std::vector<Line>& lines) const {
     float width = 0;
     for (const Line& line : lines)
@@ -145,6 +156,8 @@ TextLayout::Arrangement TextLayout::arrange(const Format& format) const {
         --size;
         lines = breakLines(format, size, size == smallest);
     }
+    if (format.align == Align::Center)
+        lines = evenOut(std::move(lines), format, size);
 
     const float em = static_cast<float>(size), step = em * _lineHeight * format.lineSpacing;
     const float height = step * (static_cast<float>(lines.size()) - 1) + em * lineHeight;

@@ -50,7 +50,8 @@ public:
 
     explicit TextLayout(std::string_view markup);
 
-    /// At the largest whole size at which it fits, or else at the smallest that is allowed.
+    /// At the largest whole size at which it fits, or else at the smallest that is allowed. Centred lines
+    /// are wrapped to about the same length.
     Arrangement arrange(const Format& format) const;
     /// The room it takes at the format's full size.
     Vec2 measure(const Format& format) const;
@@ -71,6 +72,8 @@ private:
     void findBreaks();
     /// Words too long for a line stay whole unless `splitWords`.
     std::vector<Line> breakLines(const Format& format, int fontSize, bool splitWords) const;
+    /// As many lines, broken as narrowly as can be, so that no last line holds a lone word.
+    std::vector<Line> evenOut(std::vector<Line> lines, Format format, int fontSize) const;
     int endOfLine(int begin, int end, float room, bool splitWords) const;
     int withoutTrailingSpaces(int begin, int end) const;
     /// In ems.

@@ -110,6 +110,9 @@ TEST_F(TextTest, BreaksLinesWhereEachLanguageAllows) {
         EXPECT_FLOAT_EQ(text->preferredHeight(), 2 * 48) << each.text;
     }
 
+    EXPECT_EQ(lines(label("aa aa aa aa", {190, 400}, R"("fontSize": 40, "wrap": true)")).back().front(), 6)
+        << "centred lines are evened out";
+
     Text* longWord = label("Nutzungsbedingungen", {300, 400}, R"("fontSize": 40, "wrap": true)");
     EXPECT_EQ(longWord->arrangement().lines, 1);
     EXPECT_LT(longWord->arrangement().fontSize, 40);
