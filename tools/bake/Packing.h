@@ -9,8 +9,7 @@ constexpr int pageSize = 2048;
 /// The pixels around each sprite that repeat its edge.
 constexpr int extrusion = 2;
 
-/// Gives every picture its page and position, and returns the number of pages.
-/// The pictures of a folder are drawn together, so they share a page whenever they fit on one.
+/// Gives each picture its page and place, filling one page after another. Returns the number of pages.
 int packPictures(std::vector<Picture>& pictures);
 
 } // namespace scrapline::bake

@@ -25,8 +25,6 @@ struct Picture {
     int page = 0;
     int x = 0;
     int y = 0;
-
-    std::string folder() const { return fs::path(path).parent_path(); }
 };
 
 } // namespace scrapline::bake
