@@ -66,7 +66,7 @@ TEST_F(MainScreen, TheTruckButtonFollowsTheTrip) {
     startQuiet();
     const std::string window = menu + "Grid/TruckButton/Window/";
     const auto picture = [&] { return game->find(window + "status0")->get<Image>()->sprite()->name; };
-    EXPECT_EQ(game->text(window + "Text"), "<color=#FEB102>TRUCK</color>");
+    EXPECT_EQ(game->text(window + "Text"), "<color=#FEB102>Truck</color>");
     for (int load = 0; load < 3; ++load)
         factoryMap().BeginTransportTruckAward();
     Data::_AllBuffsList[BuffSlot::Truck].duration = 7200;
@@ -77,7 +77,7 @@ TEST_F(MainScreen, TheTruckButtonFollowsTheTrip) {
     game->away(7200);
     game->wait(1.1);
     EXPECT_EQ(picture(), "GreenCar_5");
-    EXPECT_EQ(game->text(window + "Text"), "<color=#06F338>ARRIVED</color>");
+    EXPECT_EQ(game->text(window + "Text"), "<color=#06F338>Arrived</color>");
 }
 
 TEST_F(MainScreen, TheSpeedButtonTellsATapFromAHold) {

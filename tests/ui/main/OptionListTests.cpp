@@ -249,7 +249,7 @@ TEST_F(OptionList, ACashBoostRowStartsTheBoostAndIsGreyWithoutAVideo) {
     EXPECT_FALSE(usable(row("Boost", 1)));
     game->wait(2);
     EXPECT_EQ(game->text(row("Boost", 1, "LebelScend")), factoryMap().timeTextBuffADS);
-    EXPECT_EQ(game->text(screen + "ChainGrid/Grid/Dashboard/Window2/Text"), "PRICEx2");
+    EXPECT_EQ(game->text(screen + "ChainGrid/Grid/Dashboard/Window2/Text"), "Price x2");
 }
 
 TEST_F(OptionList, TheSettingsListWorksWhereATemplatePlacesIt) {
