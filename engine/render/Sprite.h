@@ -11,6 +11,8 @@ namespace scrapline {
 
 /// A picture on an atlas page. Sprites last for the run and are passed as `const Sprite*`.
 struct Sprite {
+    static constexpr float defaultPixelsPerUnit = 180;
+
     /// Such as "Sprites/Icons/coin", and its last part.
     std::string path, name;
     int page = 0;
@@ -19,9 +21,12 @@ struct Sprite {
     Vec2 pivot{0.5f};
     /// Nine-slice margins in pixels: left, bottom, right, top.
     Vec4 border{0};
-    float pixelsPerUnit = 180;
+    float pixelsPerUnit = defaultPixelsPerUnit;
     /// Its place in `Sprites::all`.
     int index = 0;
+
+    /// In canvas units: one to the pixel at the default `pixelsPerUnit`.
+    Vec2 nativeSize() const { return pixels.size() * (defaultPixelsPerUnit / pixelsPerUnit); }
 };
 
 /// Every baked sprite. Needs no graphics context.

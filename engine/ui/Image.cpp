@@ -22,7 +22,7 @@ void Image::setNativeSize() {
     if (!_sprite)
         return;
     object()->anchorMax(object()->anchorMin());
-    object()->sizeDelta(_sprite->pixels.size());
+    object()->sizeDelta(_sprite->nativeSize());
 }
 
 void Image::draw(Painter& painter) {

@@ -19,7 +19,7 @@ public:
     float fillAmount() const { return _fillAmount; }
     /// Clamped to 0..1.
     void fillAmount(float amount) { _fillAmount = clamp01(amount); }
-    /// Makes the rectangle as large as the sprite, one canvas unit to the pixel.
+    /// Makes the rectangle as large as the sprite's `nativeSize`.
     void setNativeSize();
 
 private:

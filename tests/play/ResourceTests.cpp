@@ -6,6 +6,7 @@
 #include "tests/support/GameTest.h"
 
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 
@@ -52,6 +53,11 @@ TEST_F(ResourceFiles, EveryVehicleHasFourLooksWithTheirPiecesAndEveryTruckLoadIt
         EXPECT_TRUE(Sprites::find("TexturesOnLoad/" + path)) << path;
 }
 
+TEST_F(ResourceFiles, ThePicturesFitThreePages) {
+    start();
+    EXPECT_LE(Sprites::pages().size(), 3u);
+}
+
 TEST_F(ResourceFiles, EveryTextIsInNineLanguagesWithItsPlaceholdersAndGlyphs) {
     start();
     for (const auto& [section, rows] : Resources::json("Configs/Language")->members())
@@ -64,6 +70,19 @@ TEST_F(ResourceFiles, EveryTextIsInNineLanguagesWithItsPlaceholdersAndGlyphs) {
                 EXPECT_EQ(text.find("{0}") == text.npos, english.find("{0}") == english.npos);
                 EXPECT_EQ(TextLayout(text).missingGlyphs(), 0);
             }
+}
+
+TEST_F(ResourceFiles, TextsThatNameADurationAgreeWithTheTables) {
+    start();
+    const auto seconds = [](const char* kind) {
+        return (*Resources::json("Configs/RandomEvent"))["Content"][kind].asInt();
+    };
+    const auto& loads = GameDataUtils::_truckAwardData.truckItems;
+    for (const auto& [key, phrase] : {std::pair("UITruck_0", fmt::format("{} hours", loads[0].duration / 3600.0)),
+                                      {"UITruck_3", fmt::format("{} more hours", loads[3].duration / 3600.0)},
+                                      {"Event_4Multi_Text", fmt::format("{} minutes", seconds("4MultiTime") / 60.0)},
+                                      {"Event_8Multi_Text", fmt::format("{} minutes", seconds("8MultiTime") / 60.0)}})
+        EXPECT_THAT(GameDataUtils::GetUnitLanguageStr(key), testing::HasSubstr(phrase));
 }
 
 } // namespace

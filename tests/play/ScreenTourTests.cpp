@@ -141,7 +141,9 @@ protected:
     void tourTruck() {
         for (std::size_t load = 0; load < Data::_truckAwardData.truckItems.size(); ++load)
             factoryMap().BeginTransportTruckAward();
-        game->wait(1.1);
+        PanelManager::instance()->CloseCurrentPanel();
+        game->open("UITruckPanel");
+        game->wait(clipTime);
         inspect("TruckOnItsWay");
         Data::_AllBuffsList[BuffSlot::Truck].duration = 1;
         game->wait(2.1);

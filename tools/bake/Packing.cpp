@@ -17,9 +17,8 @@ int cellSide(int pixels) {
 int packPictures(std::vector<Picture>& pictures) {
     std::vector<stbrp_rect> waiting;
     for (const Picture& picture : pictures)
-        waiting.push_back({.id = int(waiting.size()),
-                           .w = cellSide(picture.bitmap.width()),
-                           .h = cellSide(picture.bitmap.height())});
+        waiting.push_back(
+            {.id = int(waiting.size()), .w = cellSide(picture.bitmap.width()), .h = cellSide(picture.bitmap.height())});
 
     int page = 0;
     for (; !waiting.empty(); ++page) {

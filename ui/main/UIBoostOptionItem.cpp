@@ -47,6 +47,8 @@ constexpr float fastCashDays = 0.083f;
 constexpr int cashBoostPlacement = 10;
 /// A price stands to the right of its diamond; any other label has the middle of the button to itself.
 constexpr float diamondMarkX = -55, priceX = 32;
+/// Of a title with a second line below it; one without stands in the middle of its row.
+constexpr float upperLineY = 36;
 constexpr std::string_view refreshKey = "UpdataBootScrollItem";
 
 } // namespace
@@ -67,6 +69,8 @@ void UIBoostOptionItem::UpdateContent(const OptionData& item) {
     const DiamondOffer* offer = DiamondOffer::find(id);
     _lebel->text(_kind == Kind::FreeGem ? item._mlebel : localized(item._mlebel));
     _LebelScend->text(offer && offer->days == 0 ? localized(item._mScnedLabel) : item._mScnedLabel);
+    SceneObject* title = _lebel->object();
+    title->anchoredPosition({title->anchoredPosition().x, item._mScnedLabel.empty() ? 0 : upperLineY});
 
     const bool priced = _kind == Kind::ForDiamonds;
     _TipsImage->sprite(priced ? tipgen : tipads);

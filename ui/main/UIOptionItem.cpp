@@ -152,7 +152,7 @@ void UIOptionItem::showPicture(const Sprite* picture, float scale) {
     _icon->sprite(picture);
     _icon->enabled(picture != nullptr);
     if (picture)
-        _icon->object()->sizeDelta(picture->pixels.size() * scale);
+        _icon->object()->sizeDelta(picture->nativeSize() * scale);
 }
 
 void UIOptionItem::showPurchaseState(const OptionData& item) {

@@ -1,6 +1,7 @@
 #include "ui/main/UIPartsOptionItem.h"
 
 #include "data/GameDataUtils.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "simulation/MapRoot.h"
 #include "ui/main/MainScreenKit.h"
@@ -19,6 +20,8 @@ void UIPartsOptionItem::UpdateContent(const OptionData& item) {
     _LebelScend->text(numberText(item._mlebelData) + item._munitStr);
     _LebelBtnText->text(item.isMAX ? "MAX" : moneyText(item._mlebelBtntext));
     showPicture(item._msprite);
+    for (Image* badge : bind("Badges")->getInChildren<Image>())
+        badge->enabled(badge->object()->name() == item._mStrID);
     showPurchaseState(item);
     CheckFreeUpgrades(item, false);
 }

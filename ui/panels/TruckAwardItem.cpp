@@ -27,9 +27,13 @@ void TruckAwardItem::OnDisable() {
 }
 
 void TruckAwardItem::InitAwardItemInfo(int itemID) {
+    constexpr int secondsPerHour = 3600;
     const auto& rows = GameDataUtils::_truckAwardData.truckItems;
-    if (itemID < std::ssize(rows) && rows[itemID].count != 0)
-        awardText->text(fmt::format("{}{}", itemID == Levels ? "Lv.+" : "X", rows[itemID].count));
+    if (itemID < std::ssize(rows)) {
+        const auto& row = rows[itemID];
+        awardText->text(row.count != 0 ? fmt::format("{}{}", itemID == Levels ? "Lv.+" : "X", row.count)
+                                       : fmt::format("{}H", row.duration / secondsPerHour));
+    }
     descriptText->text(localized(fmt::format("UITruck_{}", itemID)));
 }
 

@@ -23,7 +23,8 @@ namespace {
 constexpr int videoPlacement = 11;
 constexpr int videoFactor = 3;
 constexpr float secondsBetweenPresses = 0.5f;
-constexpr float idleButtonAlpha = 0.9f, idleCaptionAlpha = 0.4f;
+constexpr float idleButtonAlpha = 0.9f;
+constexpr Color idleCaption{0.75f, 0.75f, 0.75f};
 
 std::string titleOf(const std::string& kind) {
     const auto& titles = GameDataUtils::_languageInfor.Achievements;
@@ -131,10 +132,9 @@ void UIAchievementsOptionItem::showButtons() {
     setGrey(_normalBtn->image(), true);
     _normalBtn->image()->color({1, 1, 1, claimable ? 1 : idleButtonAlpha});
     _normalBtnText->text(_strGather);
-    _normalBtnText->color({1, 1, 1, claimable ? 1 : idleCaptionAlpha});
+    _normalBtnText->color(claimable ? Color{} : idleCaption);
 
     setUsable(_doubleBtn, withVideo);
-    _doubleBtnText->color({1, 1, 1, claimable ? 1 : idleCaptionAlpha});
     if (!_CurrentItem.isMAX)
         _doubleBtnText->text(withVideo ? tripleCaption() : _strLoading);
 }

@@ -100,6 +100,7 @@ void UILevelUpgrade::takeOffer(Payment payment) {
 }
 
 void UILevelUpgrade::showResult(bool shown) {
+    bind("Stage")->active(shown);
     strongthLevelImage->object()->active(shown);
     Panel_Select->active(!shown);
 }
