@@ -69,7 +69,7 @@ Vec2 sizeOf(const Sprite* sprite) {
 }
 
 std::uint8_t toByte(float value) {
-    return static_cast<std::uint8_t>(clamp01(value) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::lrint(clamp01(value) * 255));
 }
 
 } // namespace
