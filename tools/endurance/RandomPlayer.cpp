@@ -167,19 +167,23 @@ void RandomPlayer::check() {
 void RandomPlayer::findWayBack() {
     for (int presses = 0; presses < mostPressesForAWayBack; ++presses) {
         const std::string panel = _game->panel();
-        if (GameDataUtils::IsinGuidance)
+        if (GameDataUtils::IsinGuidance) {
+            // Its car may have been scrolled out of view.
+            _game->wheel(target(_options.width / 2, _options.height / 3), -10);
             _game->tap(chance(0.5f) ? anyButton() : anythingOnTheLine());
-        else if (panel != mainScreen)
+        } else if (panel != mainScreen) {
             _game->tap(anyButton(panel));
-        else if (mainScreenWorks())
+        } else if (mainScreenWorks()) {
             return;
-        else
+        } else {
             _game->tap(anyButton());
+        }
         _game->wait(0.4);
         check();
     }
-    throw std::runtime_error(fmt::format("no way back to a working main screen from \"{}\"{}", _game->panel(),
-                                         GameDataUtils::IsinGuidance ? " in the tutorial" : ""));
+    _game->shot(_options.dataFolder + "/stuck.png");
+    throw std::runtime_error(fmt::format("no way back to a working main screen from \"{}\"{}; see stuck.png",
+                                         _game->panel(), GameDataUtils::IsinGuidance ? " in the tutorial" : ""));
 }
 
 bool RandomPlayer::mainScreenWorks() {
