@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
 
 namespace scrapline {
 namespace {
@@ -80,6 +82,22 @@ CommandOption sizeOption(int& width, int& height) {
 int reportFailure(std::string_view program, std::string_view problem) {
     fmt::print(stderr, "{}: {}\n", program, problem);
     return EXIT_FAILURE;
+}
+
+int runTool(std::string_view program, std::string_view purpose, const std::vector<CommandOption>& options,
+            std::span<char*> arguments, const std::function<int()>& work) {
+    if (const std::optional<int> exitCode = readCommandLine(program, purpose, options, arguments))
+        return *exitCode;
+    try {
+        return work();
+    } catch (const std::exception& failure) {
+        return reportFailure(program, failure.what());
+    }
+}
+
+void requireNewFolder(const std::string& folder) {
+    if (folder.empty() || std::filesystem::exists(folder))
+        throw std::runtime_error("--data-dir must name a folder that does not exist yet (see --help)");
 }
 
 } // namespace scrapline

@@ -45,4 +45,12 @@ CommandOption numberOption(std::string_view name, std::string_view help, T& numb
 /// Writes "program: problem" as one line to standard error and returns the exit code for a failure.
 int reportFailure(std::string_view program, std::string_view problem);
 
+/// The whole of a tool's `main`: reads the command line, runs `work` and returns its exit code. What it throws is
+/// reported as a failure.
+int runTool(std::string_view program, std::string_view purpose, const std::vector<CommandOption>& options,
+            std::span<char*> arguments, const std::function<int()>& work);
+
+/// For a tool that makes saves of its own: throws unless `folder` names one that does not exist yet.
+void requireNewFolder(const std::string& folder);
+
 } // namespace scrapline

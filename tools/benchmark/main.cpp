@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <numeric>
 
 namespace scrapline {
@@ -86,11 +85,8 @@ int run(std::span<char*> arguments) {
     };
     constexpr std::string_view purpose =
         "Measures the game with twelve outputs, capped parts and the vehicle list open.";
-    if (const std::optional<int> exitCode = readCommandLine(program, purpose, options, arguments))
-        return *exitCode;
-    try {
-        if (settings.dataFolder.empty() || std::filesystem::exists(settings.dataFolder))
-            return reportFailure(program, "--data-dir must name a folder that does not exist yet (see --help)");
+    return runTool(program, purpose, options, arguments, [&] {
+        requireNewFolder(settings.dataFolder);
         std::string error;
         settings.window = Window::offscreen(error, settings.width, settings.height);
         if (!settings.window)
@@ -106,9 +102,7 @@ int run(std::span<char*> arguments) {
         game.reset();
         measureStart(settings);
         return EXIT_SUCCESS;
-    } catch (const std::exception& failure) {
-        return reportFailure(program, failure.what());
-    }
+    });
 }
 
 } // namespace

@@ -6,8 +6,6 @@
 
 #include <fmt/format.h>
 
-#include <filesystem>
-
 namespace scrapline {
 namespace {
 
@@ -59,11 +57,8 @@ int run(std::span<char*> arguments) {
         numberOption("--kills", "kill a saving game this many times", kills),
         numberOption("--minutes", "run at full load for this many simulated minutes", minutes),
     };
-    if (const std::optional<int> exitCode = readCommandLine(program, "Tries to break the game.", options, arguments))
-        return *exitCode;
-    try {
-        if (folder.empty() || std::filesystem::exists(folder))
-            return reportFailure(program, "--data-dir must name a folder that does not exist yet (see --help)");
+    return runTool(program, "Tries to break the game.", options, arguments, [&] {
+        requireNewFolder(folder);
         if (frames > 0)
             playAtRandom(folder, seed, seeds, frames);
         if (kills > 0) {
@@ -76,9 +71,7 @@ int run(std::span<char*> arguments) {
         if (minutes > 0)
             soak(folder, minutes);
         return EXIT_SUCCESS;
-    } catch (const std::exception& failure) {
-        return reportFailure(program, failure.what());
-    }
+    });
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 
 #include <fmt/format.h>
 
-#include <filesystem>
 #include <limits>
 
 namespace scrapline {
@@ -106,23 +105,18 @@ int run(std::span<char*> arguments) {
         habitOption("--gifts", "take gifts and free buffs, and spend diamonds on fast cash", habits.gifts),
         habitOption("--adverts", "watch videos for offline income and for the advert mission", habits.adverts),
     };
-    if (const std::optional<int> exitCode = readCommandLine(
-            program, "Plays the game from a new save and fails if its pace misses a goal.", options, arguments))
-        return *exitCode;
-    try {
-        if (folder.empty() || std::filesystem::exists(folder))
-            return reportFailure(program, "--data-dir must name a folder that does not exist yet (see --help)");
-        Verdict verdict;
-        game.dataFolder = folder + "/sitting";
-        if (minutes > 0)
-            playOneSitting(game, habits, minutes, verdict);
-        game.dataFolder = folder + "/visits";
-        if (days > 0)
-            playVisits(game, habits, days, verdict);
-        return verdict.missed ? EXIT_FAILURE : EXIT_SUCCESS;
-    } catch (const std::exception& failure) {
-        return reportFailure(program, failure.what());
-    }
+    return runTool(program, "Plays the game from a new save and fails if its pace misses a goal.", options, arguments,
+                   [&] {
+                       requireNewFolder(folder);
+                       Verdict verdict;
+                       game.dataFolder = folder + "/sitting";
+                       if (minutes > 0)
+                           playOneSitting(game, habits, minutes, verdict);
+                       game.dataFolder = folder + "/visits";
+                       if (days > 0)
+                           playVisits(game, habits, days, verdict);
+                       return verdict.missed ? EXIT_FAILURE : EXIT_SUCCESS;
+                   });
 }
 
 } // namespace

@@ -35,13 +35,11 @@ int serve(std::span<char*> arguments) {
              return true;
          }},
     };
-    if (const std::optional<int> exitCode = readCommandLine(program, purpose, options, arguments))
-        return *exitCode;
-    if (settings.dataFolder.empty())
-        return reportFailure(program, "--data-dir is required (see --help)");
-    settings.android->notchHeight(notch);
+    return runTool(program, purpose, options, arguments, [&] {
+        if (settings.dataFolder.empty())
+            return reportFailure(program, "--data-dir is required (see --help)");
+        settings.android->notchHeight(notch);
 
-    try {
         if (vehicles > 0)
             settings.clock = storeGame(settings, [vehicles] { ownVehicles(vehicles); });
         Playtest game(std::move(settings));
@@ -49,9 +47,7 @@ int serve(std::span<char*> arguments) {
             std::cout << game.execute(line).dump() << std::endl;
         game.quit();
         return EXIT_SUCCESS;
-    } catch (const std::exception& failure) {
-        return reportFailure(program, failure.what());
-    }
+    });
 }
 
 } // namespace
