@@ -10,7 +10,7 @@ constexpr int pieceCount = 3;
 
 /// Pieces are cut from a square of the drawing and shrunk, as if crushed, to fit their collider.
 constexpr int pieceSpan = 124;
-constexpr int piecePixels = 104;
+constexpr int piecePixels = 86, piecePixelsPerUnit = 182;
 constexpr int scrapSpan = 64;
 
 /// Hides what belongs to other looks: "from2" is shown from look 2 on, "until1" up to and including look 1.
@@ -40,6 +40,7 @@ Picture makeLook(Picture picture, int look) {
 Picture makePiece(Picture picture, int number, double x, double y) {
     picture.path += fmt::format("_Detail{}", number);
     frameOrigin(picture.svg, pieceSpan, piecePixels);
+    picture.svg.attributes["data-ppu"] = std::to_string(piecePixelsPerUnit);
     picture.svg.body = fmt::format(
         R"svg(<defs><g id="whole" transform="translate({2} {3})">{0}</g>
 <clipPath id="cut"><use href="#tear{1}"/></clipPath>
