@@ -1,5 +1,6 @@
 #include "simulation/SawPlate.h"
 
+#include "engine/physics/Physics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
 #include "simulation/BoostGlow.h"
@@ -39,8 +40,24 @@ void SawPlate::OnPhysicsStep() {
             tooth._currentTriJourney >= _totalJourney ? 0 : tooth._currentTriJourney + AddJourney;
         CaculatingVecFormJourney(tooth.object, tooth._currentTriJourney);
     }
-    if (Disc && !allTrianglesObj.empty())
-        Disc->localRotation(allTrianglesObj.front().object->localRotation());
+}
+
+void SawPlate::OnFrame() {
+    if (allTrianglesObj.empty())
+        return;
+    const SceneObject* first = allTrianglesObj.front().object;
+    const float lag = isInit ? (1 - Physics::stepFraction()) * AddJourney / radio : 0;
+    const float turnBack = lag / radiansPerDegree;
+    // That far back along the circle, in a tooth's own space.
+    const Vec3 place = Vec3(-std::sin(lag), std::cos(lag) - 1, 0) * (radio / first->localScale().x);
+    for (const Tooth& tooth : allTrianglesObj) {
+        for (SceneObject* picture : {tooth.picture.get(), tooth.glow->object()}) {
+            picture->localPosition(place);
+            picture->localRotation(turnBack);
+        }
+    }
+    if (Disc)
+        Disc->localRotation(first->localRotation() + turnBack);
 }
 
 void SawPlate::SetTriangNumb(int numb) {
@@ -55,7 +72,7 @@ void SawPlate::SetTriangNumb(int numb) {
         SceneObject* tooth = TriangleObj->instantiate(TriangleListPerent);
         // Kept out of the physics until it is in place, or it would be swung there from the hub.
         tooth->active(false);
-        allTrianglesObj.push_back({tooth, tooth->bind<SpriteRenderer>("GlowSprite")});
+        allTrianglesObj.push_back({tooth, tooth->bind("Sprite"), tooth->bind<SpriteRenderer>("GlowSprite")});
     }
     SetTrianglocalScale(firstToothScale);
     CaculatingVecAverageFormJourney();

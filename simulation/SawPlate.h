@@ -18,6 +18,8 @@ public:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnPhysicsStep() override;
+    /// Draws the wheel between its last two steps, like the products: frames hold unequal numbers of steps.
+    void OnFrame() override;
 
     /// Replaces the teeth. The new ones stand still for 0.1 s.
     void SetTriangNumb(int numb);
@@ -43,7 +45,7 @@ public:
 
 private:
     struct Tooth {
-        Ref<SceneObject> object;
+        Ref<SceneObject> object, picture;
         Ref<SpriteRenderer> glow;
         /// Its arc from the top.
         float _currentTriJourney = 0;

@@ -20,6 +20,10 @@ void Physics::advance(float seconds) {
     _world->advance(seconds);
 }
 
+float Physics::stepFraction() {
+    return current()._world->stepFraction();
+}
+
 double Physics::solverMilliseconds() const {
     return _world->solverMilliseconds();
 }

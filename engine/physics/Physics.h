@@ -26,6 +26,8 @@ public:
     /// Takes every step that `seconds` of scaled time make due: `OnPhysicsStep`, the solver, collision callbacks.
     /// Then leaves dynamic bodies' objects between their last two steps.
     void advance(float seconds);
+    /// How far between their last two steps bodies are shown in this frame, from 0 to 1.
+    static float stepFraction();
     /// Wall time spent inside the solver so far.
     double solverMilliseconds() const;
 

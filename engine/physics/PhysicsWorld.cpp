@@ -81,7 +81,11 @@ void PhysicsWorld::advance(float seconds) {
         step();
         _behind -= Time::physicsStep;
     }
-    showBodies(clamp01(static_cast<float>(_behind / Time::physicsStep)));
+    showBodies(stepFraction());
+}
+
+float PhysicsWorld::stepFraction() const {
+    return clamp01(static_cast<float>(_behind / Time::physicsStep));
 }
 
 void PhysicsWorld::step() {

@@ -34,6 +34,7 @@ public:
 
     void advance(float seconds);
     const std::vector<Collider*>& overlap(Vec2 center, float radius, std::uint32_t layerMask);
+    float stepFraction() const;
     double solverMilliseconds() const { return _solverTime.count(); }
 
 private:

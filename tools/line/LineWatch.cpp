@@ -12,6 +12,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
 #include <unordered_map>
 
 namespace scrapline {
@@ -21,6 +24,29 @@ namespace {
 constexpr int framesPerLook = 5, smallPiecesPerCar = 9;
 constexpr double secondsPerLook = static_cast<double>(framesPerLook) / TimeHelper::GameIndex;
 constexpr double secondsToFill = 40;
+/// The limits of a sound line. A car may wait for minutes in the full hopper of a slow one.
+constexpr int productLimit = 400;
+constexpr double stayLimit = 240, lullLimit = 30;
+
+/// A new folder for a save, removed with this object.
+class SaveFolder {
+public:
+    SaveFolder() {
+        if (!mkdtemp(_path.data()))
+            throw std::runtime_error("cannot make a folder for the save");
+    }
+    ~SaveFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(_path, ignored);
+    }
+    SaveFolder(const SaveFolder&) = delete;
+    SaveFolder& operator=(const SaveFolder&) = delete;
+
+    const std::string& path() const { return _path; }
+
+private:
+    std::string _path = std::filesystem::temp_directory_path() / "line_report.XXXXXX";
+};
 
 void keepDriving(MapRoot& map, Drive drive) {
     if (drive == Drive::SpeedTaps) {
@@ -68,18 +94,35 @@ void keepHighest(T& record, T value) {
 
 } // namespace
 
+bool LineFigures::isSound() const {
+    return fallen == 0 && mostProducts < productLimit && longestStay < stayLimit && longestLull < lullLimit;
+}
+
 std::string LineFigures::summary() const {
     return fmt::format(
         "{:.2f} cars/s sold, {} spawned, {} fallen, at most {} out; longest trips {:.0f}/{:.0f}/{:.0f} s, "
-        "stay {:.0f} s, jams {:.0f}/{:.0f} s; scheduled {} then {}; a frame: solver {:.3f} ms, the rest {:.3f} ms",
+        "stay {:.0f} s, jams {:.0f}/{:.0f} s, lull {:.0f} s; scheduled {} then {}; "
+"a frame: solver {:.3f} ms, the rest {:.3f} ms",
         soldPerSecond, spawned, fallen, mostProducts, longestTrip[0], longestTrip[1], longestTrip[2], longestStay,
-        longestJam[0], longestJam[1], mostScheduled[0], mostScheduled[1], solverMs, overheadMs);
+        longestJam[0], longestJam[1], longestLull, mostScheduled[0], mostScheduled[1], solverMs, overheadMs);
 }
 
 void equipLine(const LineSetup& setup) {
     ownVehicles(std::min(setup.outputs, static_cast<int>(GameDataUtils::_ballOptionData.size())));
-    for (int row = 0; row < std::ssize(GameDataUtils::_PartsOptionData); ++row)
-        raisePart(row, setup.partLevels.contains(row) ? setup.partLevels.at(row) : setup.level);
+    for (int row = 0; row < std::ssize(GameDataUtils::_PartsOptionData); ++row) {
+        const int level = setup.partLevels.contains(row) ? setup.partLevels.at(row) : setup.level;
+        raisePart(row, level == LineSetup::half ? GameDataUtils::_worldPartsDatas[row].LvMax / 2 : level);
+    }
+}
+
+std::vector<MachinePart> machineParts() {
+    const SaveFolder folder;
+    Playtest game({.dataFolder = folder.path()});
+    game.waitForMainScreen();
+    std::vector<MachinePart> parts;
+    for (size_t row = 0; row < GameDataUtils::_PartsOptionData.size(); ++row)
+        parts.push_back({GameDataUtils::_currentPartDatas[row]._StrID, GameDataUtils::_worldPartsDatas[row].LvMax});
+    return parts;
 }
 
 LineFigures watchLine(Playtest& game, Drive drive, double seconds) {
@@ -94,11 +137,15 @@ LineFigures watchLine(Playtest& game, Drive drive, double seconds) {
     Trips trips;
     std::array<double, 2> jammedFor{};
     std::int64_t soldWhenFull = 0;
+    double lull = 0;
     for (int look = 0; look < looks; ++look) {
         if (look == looksToFill)
             soldWhenFull = pool.tally.sold;
         keepDriving(map, drive);
+        const std::int64_t soldBefore = pool.tally.sold;
         game.frames(framesPerLook);
+        lull = look < looksToFill || pool.tally.sold > soldBefore ? 0 : lull + secondsPerLook;
+        keepHighest(figures.longestLull, lull);
 
         int out = 0;
         const auto lists = pool.allInWorld();
@@ -131,6 +178,18 @@ LineFigures watchLine(Playtest& game, Drive drive, double seconds) {
     };
     figures.solverMs = perFrame("solverMs");
     figures.overheadMs = perFrame("frameMs") - figures.solverMs;
+    return figures;
+}
+
+LineFigures measureLine(const LineSetup& setup, std::uint64_t seed, double seconds, const std::string& shot) {
+    const SaveFolder folder;
+    Playtest::Options options{.dataFolder = folder.path(), .seed = seed};
+    options.clock = storeGame(options, [&] { equipLine(setup); });
+    Playtest game(options);
+    game.waitForMainScreen();
+    const LineFigures figures = watchLine(game, setup.drive, seconds);
+    if (!shot.empty())
+        game.shot(shot);
     return figures;
 }
 

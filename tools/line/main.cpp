@@ -1,79 +1,128 @@
-// Measures the line of the real game; see `usage`.
-
+#include "app/CommandLine.h"
+#include "tools/line/LevelSweep.h"
 #include "tools/line/LineWatch.h"
-#include "tools/playtest/Playtest.h"
-#include "tools/playtest/Shortcuts.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
-#include <filesystem>
-#include <map>
 
-using namespace scrapline;
-
+namespace scrapline {
 namespace {
 
-constexpr const char* usage =
-    "usage: line_report [minutes=30] [outputs=12] [level=0] [ROW=LEVEL]... [taps | firepower] [seed=1] [shot=FILE]\n"
-    "Runs the game with that many outputs and every part at `level`, but for the rows of the parts list that are\n"
-    "named. A level may be \"cap\". `taps` keeps the speed boost at its top, `firepower` keeps that buff running.\n";
+constexpr std::string_view program = "line_report";
+constexpr int defaultMinutes = 30, defaultSweepMinutes = 5, longRunFactor = 5;
 
 struct Request {
     LineSetup setup{.outputs = 12};
-    int minutes = 30, seed = 1;
+    std::uint64_t seed = 1;
+    int minutes = 0;
     std::string shot;
-
-    /// Returns whether the argument is understood.
-    bool take(const std::string& argument) {
-        if (argument == "taps" || argument == "firepower") {
-            setup.drive = argument == "taps" ? Drive::SpeedTaps : Drive::Firepower;
-            return true;
-        }
-        const size_t sign = argument.find('=');
-        if (sign == std::string::npos)
-            return false;
-        const std::string name = argument.substr(0, sign), value = argument.substr(sign + 1);
-        const int number = value == "cap" ? LineSetup::cap : std::atoi(value.c_str());
-        const std::map<std::string, int*> numbers{
-            {"minutes", &minutes}, {"outputs", &setup.outputs}, {"level", &setup.level}, {"seed", &seed}};
-        if (numbers.contains(name))
-            *numbers.at(name) = number;
-        else if (name == "shot")
-            shot = value;
-        else if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')
-            setup.partLevels[name[0] - '0'] = number;
-        else
-            return false;
-        return minutes > 0 && setup.outputs > 0;
-    }
+    std::vector<int> sweptRows;
 };
 
-} // namespace
+bool parseLevel(std::string_view text, int& level) {
+    level = text == "half" ? LineSetup::half : LineSetup::cap;
+    return text == "half" || text == "cap" || (parseNumber(text, level) && level >= 0);
+}
 
-int main(int count, char** arguments) {
-    Request request;
-    for (int i = 1; i < count; ++i) {
-        if (!request.take(arguments[i])) {
-            fmt::print(stderr, "{}", usage);
-            return 2;
+/// Returns the row of the part of that name, or -1.
+int rowOf(const std::vector<MachinePart>& parts, std::string_view name) {
+    const auto part = std::ranges::find(parts, name, &MachinePart::name);
+    return part == parts.end() ? -1 : static_cast<int>(part - parts.begin());
+}
+
+/// Prints one row of figures and returns whether the line was sound and no level made it slower.
+bool sweep(LineSetup setup, int row, int cap, std::uint64_t seed, int minutes) {
+    std::vector<std::string> faults;
+    const LevelSweep result = sweepLevels(cap, [&](int level, bool isLong) {
+        setup.partLevels[row] = level;
+        const LineFigures figures = measureLine(setup, seed + isLong, 60.0 * minutes * (isLong ? longRunFactor : 1));
+        if (!figures.isSound())
+            faults.push_back(fmt::format("  UNSOUND at level {}: {}\n", level, figures.summary()));
+        return figures.soldPerSecond;
+    });
+    for (const LevelSweep::Dip& dip : result.dips)
+        if (dip.isReal())
+            faults.push_back(fmt::format("  SLOWER at level {} than at {}: {:.2f} against {:.2f}\n", dip.level,
+                                         dip.earlierLevel, dip.sold, dip.earlierSold));
+    fmt::print("{:.2f}\n{}", fmt::join(result.sold, " "), fmt::join(faults, ""));
+    std::fflush(stdout);
+    return faults.empty();
+}
+
+bool sweepAll(const Request& request, const std::vector<MachinePart>& parts) {
+    constexpr std::pair<std::string_view, int> others[]{{"0", 0}, {"half", LineSetup::half}, {"cap", LineSetup::cap}};
+    constexpr std::pair<std::string_view, Drive> drives[]{{"", Drive::None}, {", taps", Drive::SpeedTaps}};
+    bool passed = true;
+    for (const int row : request.sweptRows) {
+        for (const auto& [levelName, level] : others) {
+            for (const auto& [driveName, drive] : drives) {
+                fmt::print("{}, others at {}{}: ", parts[row].name, levelName, driveName);
+                passed &= sweep({.outputs = request.setup.outputs, .level = level, .drive = drive}, row, parts[row].cap,
+                                request.seed, request.minutes > 0 ? request.minutes : defaultSweepMinutes);
+            }
         }
     }
+    return passed;
+}
 
-    Playtest::Options options;
-    options.dataFolder = std::filesystem::temp_directory_path() / "line_report.XXXXXX";
-    if (!mkdtemp(options.dataFolder.data())) {
-        fmt::print(stderr, "line_report: cannot make a folder for the save\n");
-        return 1;
+int run(std::span<char*> arguments) {
+    const std::vector<MachinePart> parts = machineParts();
+    Request request;
+    LineSetup& setup = request.setup;
+    const auto positive = [](int& number) {
+        return [&number](std::string_view text) { return parseNumber(text, number) && number > 0; };
+    };
+    const std::vector<CommandOption> options{
+        {"--minutes", "N", "simulated minutes a run (default 30; 5 in a sweep)", positive(request.minutes)},
+        {"--outputs", "N", "how many outputs (default 12)", positive(setup.outputs)},
+        {"--level", "LEVEL", "of every part: a number, \"half\" or \"cap\" (default 0)",
+         [&](std::string_view text) { return parseLevel(text, setup.level); }},
+        {"--part", "NAME=LEVEL", "another level for one part, named as in the parts table; may be repeated",
+         [&](std::string_view text) {
+             const std::size_t sign = text.find('=');
+             const int row = rowOf(parts, text.substr(0, sign));
+             return row >= 0 && sign != text.npos && parseLevel(text.substr(sign + 1), setup.partLevels[row]);
+         }},
+        {"--drive", "WHAT", "\"taps\" keeps the speed boost at its top, \"firepower\" keeps that buff running",
+         [&](std::string_view text) {
+             setup.drive = text == "taps" ? Drive::SpeedTaps : Drive::Firepower;
+             return text == "taps" || text == "firepower";
+         }},
+        numberOption("--seed", "the seed (default 1)", request.seed),
+        {"--shot", "FILE", "write the last frame as a PNG",
+         [&](std::string_view text) { return !(request.shot = text).empty(); }},
+        {"--sweep", "NAME", "run every level of that part, or of \"all\", beside low, middling and capped others",
+         [&](std::string_view text) {
+             for (int row = 0; row < std::ssize(parts); ++row)
+                 if (text == "all" || text == parts[row].name)
+                     request.sweptRows.push_back(row);
+             return text == "all" || rowOf(parts, text) >= 0;
+         }},
+    };
+    if (const std::optional<int> exitCode = readCommandLine(
+            program, "Measures the line, and fails if it is unsound or a swept level slows it.", options, arguments))
+        return *exitCode;
+
+    if (!request.sweptRows.empty()) {
+        if (setup.level != 0 || !setup.partLevels.empty() || setup.drive != Drive::None || !request.shot.empty())
+            return reportFailure(program, "--sweep does not go with --level, --part, --drive or --shot (see --help)");
+        return sweepAll(request, parts) ? EXIT_SUCCESS : EXIT_FAILURE;
     }
-    options.seed = static_cast<std::uint64_t>(request.seed);
-    options.clock = storeGame(options, [&] { equipLine(request.setup); });
-    {
-        Playtest game(options);
-        game.waitForMainScreen();
-        fmt::print("{}\n", watchLine(game, request.setup.drive, request.minutes * 60).summary());
-        if (!request.shot.empty())
-            game.shot(request.shot);
+    const LineFigures figures =
+        measureLine(setup, request.seed, 60.0 * (request.minutes > 0 ? request.minutes : defaultMinutes), request.shot);
+    fmt::print("{}{}\n", figures.isSound() ? "" : "UNSOUND: ", figures.summary());
+    return figures.isSound() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+} // namespace scrapline
+
+int main(int argc, char** argv) {
+    try {
+        return scrapline::run({argv, argv + argc});
+    } catch (const std::exception& failure) {
+        return scrapline::reportFailure(scrapline::program, failure.what());
     }
-    std::filesystem::remove_all(options.dataFolder);
 }
