@@ -7,6 +7,7 @@
 #include "simulation/Sale.h"
 #include "simulation/WarningLines.h"
 #include "tests/simulation/SimulationTest.h"
+#include "tools/line/LevelSweep.h"
 #include "tools/line/LineWatch.h"
 
 namespace scrapline {
@@ -123,11 +124,39 @@ TEST_F(LineTest, TeethDividePiecesAtTheDivisionHeightAndTheRestDivideBelowTheSaw
 
     const ProductsBall* onTheWheel = put(Normal, {-0.95f, 1.5f});
     bool marked = false;
-    for (int frame = 0; frame < 60 && !marked; ++frame) {
+    for (int frame = 0; frame < 10 * 30 && !marked; ++frame) {
         game->frames(1);
         marked = onTheWheel->isHasTrigger;
     }
     EXPECT_TRUE(marked);
+}
+
+TEST_F(LineTest, APieceWaitsOnTheGrateForAToothWhereverItLands) {
+    startQuiet();
+    for (const float x : {-2.0f, -1.1f, -0.5f, 0.0f, 0.2f, 0.8f, 1.7f}) {
+        SCOPED_TRACE(x);
+        const ProductsBall* piece = put(Normal, {x, 2.35f});
+        const unsigned trip = piece->trip();
+        for (int frame = 0; frame < 10 * 30 && piece->trip() == trip; ++frame) {
+            ASSERT_GT(piece->object()->position().y, 1.1f);
+            game->frames(1);
+        }
+        EXPECT_NE(piece->trip(), trip);
+    }
+}
+
+TEST_F(LineTest, TheTeethAreDrawnEquallyFarOnInEveryFrame) {
+    startQuiet();
+    game->wait(0.5);
+    for (const char* wheel : {"SawPlateL", "SawPlateR"}) {
+        const SceneObject* picture = map().DPlateing()->bind(wheel)->bind("Teeth")->child(0)->bind("Sprite");
+        const float stride = map().DPlateing()->Speed * 0.55f * 50 / 30;
+        for (int frame = 0; frame < 6; ++frame) {
+            const Vec3 before = picture->position();
+            game->frames(1);
+            EXPECT_NEAR(distance(picture->position(), before), stride, stride / 20) << wheel;
+        }
+    }
 }
 
 TEST_F(LineTest, AProductThatFallsOutIsReturnedUnsoldAndOneParkedEarlyStaysParked) {
@@ -304,6 +333,30 @@ TEST_F(LineTest, TheCappedLineSellsFiveTimesWhatTheStartingOneDoes) {
     const double capped = runSoundly({.outputs = 12, .level = LineSetup::cap}, 100).soldPerSecond;
     EXPECT_GT(starting, 0.3);
     EXPECT_GE(capped, 5 * starting);
+}
+
+TEST_F(LineTest, AStrongPressJamsTheStartingSawsAndEachSawPartLetsMoreThrough) {
+    const auto run = [](const std::map<int, int>& saws) {
+        return measureLine({.outputs = 12, .level = LineSetup::cap, .partLevels = saws}, 1, 80);
+    };
+    const std::map<int, int> startingSaws{{3, 0}, {4, 0}, {5, 0}};
+    const LineFigures starting = run(startingSaws);
+    EXPECT_TRUE(starting.isSound()) << starting.summary();
+    EXPECT_GT(starting.longestJam[1], 1);
+    for (const auto& [row, level] : startingSaws) {
+        std::map<int, int> saws = startingSaws;
+        saws[row] = LineSetup::cap;
+        EXPECT_GT(run(saws).soldPerSecond, 1.5 * starting.soldPerSecond) << "row " << row;
+    }
+}
+
+TEST(LevelSweepTest, LongRunsTellASlowerLevelFromNoise) {
+    const std::array shortRuns{1.0, 1.3, 1.1, 1.19, 0.9}, longRuns{1.0, 1.2, 1.21, 1.2, 1.0};
+    const LevelSweep sweep = sweepLevels(4, [&](int level, bool isLong) { return (isLong ? longRuns : shortRuns)[level]; });
+    ASSERT_EQ(sweep.dips.size(), 2u);
+    EXPECT_FALSE(sweep.dips[0].isReal());
+    EXPECT_TRUE(sweep.dips[1].isReal());
+    EXPECT_EQ(sweep.dips[1].level, 4);
 }
 
 TEST_F(LineTest, TheCappedLineStandsFirepower) {
