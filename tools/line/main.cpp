@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <stdexcept>
 
 namespace scrapline {
 namespace {
@@ -17,8 +18,8 @@ struct Request {
     LineSetup setup{.outputs = 12};
     std::uint64_t seed = 1;
     int minutes = 0;
-    std::string shot;
-    std::vector<int> sweptRows;
+    std::map<std::string, int> levelsByName;
+    std::string shot, sweptPart;
 };
 
 bool parseLevel(std::string_view text, int& level) {
@@ -26,10 +27,11 @@ bool parseLevel(std::string_view text, int& level) {
     return text == "half" || text == "cap" || (parseNumber(text, level) && level >= 0);
 }
 
-/// Returns the row of the part of that name, or -1.
 int rowOf(const std::vector<MachinePart>& parts, std::string_view name) {
     const auto part = std::ranges::find(parts, name, &MachinePart::name);
-    return part == parts.end() ? -1 : static_cast<int>(part - parts.begin());
+    if (part == parts.end())
+        throw std::runtime_error(fmt::format("the parts list has no \"{}\"", name));
+    return static_cast<int>(part - parts.begin());
 }
 
 /// Prints one row of figures and returns whether the line was sound and no level made it slower.
@@ -55,7 +57,9 @@ bool sweepAll(const Request& request, const std::vector<MachinePart>& parts) {
     constexpr std::pair<std::string_view, int> others[]{{"0", 0}, {"half", LineSetup::half}, {"cap", LineSetup::cap}};
     constexpr std::pair<std::string_view, Drive> drives[]{{"", Drive::None}, {", taps", Drive::SpeedTaps}};
     bool passed = true;
-    for (const int row : request.sweptRows) {
+    for (int row = 0; row < std::ssize(parts); ++row) {
+        if (request.sweptPart != "all" && row != rowOf(parts, request.sweptPart))
+            continue;
         for (const auto& [levelName, level] : others) {
             for (const auto& [driveName, drive] : drives) {
                 fmt::print("{}, others at {}{}: ", parts[row].name, levelName, driveName);
@@ -67,8 +71,24 @@ bool sweepAll(const Request& request, const std::vector<MachinePart>& parts) {
     return passed;
 }
 
-int run(std::span<char*> arguments) {
+/// Returns whether the line passed.
+bool report(const Request& request) {
     const std::vector<MachinePart> parts = machineParts();
+    LineSetup setup = request.setup;
+    for (const auto& [name, level] : request.levelsByName)
+        setup.partLevels[rowOf(parts, name)] = level;
+    if (!request.sweptPart.empty()) {
+        if (setup.level != 0 || !setup.partLevels.empty() || setup.drive != Drive::None || !request.shot.empty())
+            throw std::runtime_error("--sweep does not go with --level, --part, --drive or --shot (see --help)");
+        return sweepAll(request, parts);
+    }
+    const LineFigures figures =
+        measureLine(setup, request.seed, 60.0 * (request.minutes > 0 ? request.minutes : defaultMinutes), request.shot);
+    fmt::print("{}{}\n", figures.isSound() ? "" : "UNSOUND: ", figures.summary());
+    return figures.isSound();
+}
+
+int run(std::span<char*> arguments) {
     Request request;
     LineSetup& setup = request.setup;
     const auto positive = [](int& number) {
@@ -82,8 +102,7 @@ int run(std::span<char*> arguments) {
         {"--part", "NAME=LEVEL", "another level for one part, named as in the parts table; may be repeated",
          [&](std::string_view text) {
              const std::size_t sign = text.find('=');
-             const int row = rowOf(parts, text.substr(0, sign));
-             return row >= 0 && sign != text.npos && parseLevel(text.substr(sign + 1), setup.partLevels[row]);
+             return sign != text.npos && parseLevel(text.substr(sign + 1), request.levelsByName[std::string(text.substr(0, sign))]);
          }},
         {"--drive", "WHAT", "\"taps\" keeps the speed boost at its top, \"firepower\" keeps that buff running",
          [&](std::string_view text) {
@@ -94,35 +113,15 @@ int run(std::span<char*> arguments) {
         {"--shot", "FILE", "write the last frame as a PNG",
          [&](std::string_view text) { return !(request.shot = text).empty(); }},
         {"--sweep", "NAME", "run every level of that part, or of \"all\", beside low, middling and capped others",
-         [&](std::string_view text) {
-             for (int row = 0; row < std::ssize(parts); ++row)
-                 if (text == "all" || text == parts[row].name)
-                     request.sweptRows.push_back(row);
-             return text == "all" || rowOf(parts, text) >= 0;
-         }},
+         [&](std::string_view text) { return !(request.sweptPart = text).empty(); }},
     };
-    if (const std::optional<int> exitCode = readCommandLine(
-            program, "Measures the line, and fails if it is unsound or a swept level slows it.", options, arguments))
-        return *exitCode;
-
-    if (!request.sweptRows.empty()) {
-        if (setup.level != 0 || !setup.partLevels.empty() || setup.drive != Drive::None || !request.shot.empty())
-            return reportFailure(program, "--sweep does not go with --level, --part, --drive or --shot (see --help)");
-        return sweepAll(request, parts) ? EXIT_SUCCESS : EXIT_FAILURE;
-    }
-    const LineFigures figures =
-        measureLine(setup, request.seed, 60.0 * (request.minutes > 0 ? request.minutes : defaultMinutes), request.shot);
-    fmt::print("{}{}\n", figures.isSound() ? "" : "UNSOUND: ", figures.summary());
-    return figures.isSound() ? EXIT_SUCCESS : EXIT_FAILURE;
+    return runTool(program, "Measures the line, and fails if it is unsound or a swept level slows it.", options,
+                   arguments, [&] { return report(request) ? EXIT_SUCCESS : EXIT_FAILURE; });
 }
 
 } // namespace
 } // namespace scrapline
 
 int main(int argc, char** argv) {
-    try {
-        return scrapline::run({argv, argv + argc});
-    } catch (const std::exception& failure) {
-        return scrapline::reportFailure(scrapline::program, failure.what());
-    }
+    return scrapline::run({argv, argv + argc});
 }
