@@ -352,7 +352,8 @@ TEST_F(LineTest, AStrongPressJamsTheStartingSawsAndEachSawPartLetsMoreThrough) {
 
 TEST(LevelSweepTest, LongRunsTellASlowerLevelFromNoise) {
     const std::array shortRuns{1.0, 1.3, 1.1, 1.19, 0.9}, longRuns{1.0, 1.2, 1.21, 1.2, 1.0};
-    const LevelSweep sweep = sweepLevels(4, [&](int level, bool isLong) { return (isLong ? longRuns : shortRuns)[level]; });
+    const LevelSweep sweep =
+        sweepLevels(4, [&](int level, bool isLong) { return (isLong ? longRuns : shortRuns)[level]; });
     ASSERT_EQ(sweep.dips.size(), 2u);
     EXPECT_FALSE(sweep.dips[0].isReal());
     EXPECT_TRUE(sweep.dips[1].isReal());

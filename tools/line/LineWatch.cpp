@@ -102,7 +102,7 @@ std::string LineFigures::summary() const {
     return fmt::format(
         "{:.2f} cars/s sold, {} spawned, {} fallen, at most {} out; longest trips {:.0f}/{:.0f}/{:.0f} s, "
         "stay {:.0f} s, jams {:.0f}/{:.0f} s, lull {:.0f} s; scheduled {} then {}; "
-"a frame: solver {:.3f} ms, the rest {:.3f} ms",
+        "a frame: solver {:.3f} ms, the rest {:.3f} ms",
         soldPerSecond, spawned, fallen, mostProducts, longestTrip[0], longestTrip[1], longestTrip[2], longestStay,
         longestJam[0], longestJam[1], longestLull, mostScheduled[0], mostScheduled[1], solverMs, overheadMs);
 }

@@ -53,19 +53,28 @@ bool sweep(LineSetup setup, int row, int cap, std::uint64_t seed, int minutes) {
     return faults.empty();
 }
 
-bool sweepAll(const Request& request, const std::vector<MachinePart>& parts) {
+/// What a part is swept beside, by title: the set-up that was asked for, or else the usual six.
+std::vector<std::pair<std::string, LineSetup>> backgrounds(const LineSetup& asked) {
+    if (asked.level != 0 || !asked.partLevels.empty() || asked.drive != Drive::None)
+        return {{"as given", asked}};
     constexpr std::pair<std::string_view, int> others[]{{"0", 0}, {"half", LineSetup::half}, {"cap", LineSetup::cap}};
-    constexpr std::pair<std::string_view, Drive> drives[]{{"", Drive::None}, {", taps", Drive::SpeedTaps}};
+    std::vector<std::pair<std::string, LineSetup>> all;
+    for (const auto& [name, level] : others)
+        for (const Drive drive : {Drive::None, Drive::SpeedTaps})
+            all.emplace_back(fmt::format("at {}{}", name, drive == Drive::None ? "" : ", taps"),
+                             LineSetup{.outputs = asked.outputs, .level = level, .drive = drive});
+    return all;
+}
+
+bool sweepAll(const Request& request, const LineSetup& asked, const std::vector<MachinePart>& parts) {
+    const int minutes = request.minutes > 0 ? request.minutes : defaultSweepMinutes;
     bool passed = true;
     for (int row = 0; row < std::ssize(parts); ++row) {
         if (request.sweptPart != "all" && row != rowOf(parts, request.sweptPart))
             continue;
-        for (const auto& [levelName, level] : others) {
-            for (const auto& [driveName, drive] : drives) {
-                fmt::print("{}, others at {}{}: ", parts[row].name, levelName, driveName);
-                passed &= sweep({.outputs = request.setup.outputs, .level = level, .drive = drive}, row, parts[row].cap,
-                                request.seed, request.minutes > 0 ? request.minutes : defaultSweepMinutes);
-            }
+        for (const auto& [title, setup] : backgrounds(asked)) {
+            fmt::print("{}, others {}: ", parts[row].name, title);
+            passed &= sweep(setup, row, parts[row].cap, request.seed, minutes);
         }
     }
     return passed;
@@ -78,9 +87,9 @@ bool report(const Request& request) {
     for (const auto& [name, level] : request.levelsByName)
         setup.partLevels[rowOf(parts, name)] = level;
     if (!request.sweptPart.empty()) {
-        if (setup.level != 0 || !setup.partLevels.empty() || setup.drive != Drive::None || !request.shot.empty())
-            throw std::runtime_error("--sweep does not go with --level, --part, --drive or --shot (see --help)");
-        return sweepAll(request, parts);
+        if (!request.shot.empty())
+            throw std::runtime_error("--sweep does not go with --shot");
+        return sweepAll(request, setup, parts);
     }
     const LineFigures figures =
         measureLine(setup, request.seed, 60.0 * (request.minutes > 0 ? request.minutes : defaultMinutes), request.shot);
@@ -102,7 +111,8 @@ int run(std::span<char*> arguments) {
         {"--part", "NAME=LEVEL", "another level for one part, named as in the parts table; may be repeated",
          [&](std::string_view text) {
              const std::size_t sign = text.find('=');
-             return sign != text.npos && parseLevel(text.substr(sign + 1), request.levelsByName[std::string(text.substr(0, sign))]);
+             return sign != text.npos &&
+                    parseLevel(text.substr(sign + 1), request.levelsByName[std::string(text.substr(0, sign))]);
          }},
         {"--drive", "WHAT", "\"taps\" keeps the speed boost at its top, \"firepower\" keeps that buff running",
          [&](std::string_view text) {
@@ -112,7 +122,7 @@ int run(std::span<char*> arguments) {
         numberOption("--seed", "the seed (default 1)", request.seed),
         {"--shot", "FILE", "write the last frame as a PNG",
          [&](std::string_view text) { return !(request.shot = text).empty(); }},
-        {"--sweep", "NAME", "run every level of that part, or of \"all\", beside low, middling and capped others",
+        {"--sweep", "NAME", "run every level of that part, or of \"all\"; see docs/line.md",
          [&](std::string_view text) { return !(request.sweptPart = text).empty(); }},
     };
     return runTool(program, "Measures the line, and fails if it is unsound or a swept level slows it.", options,
