@@ -24,7 +24,6 @@ namespace {
 using Steady = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<float>;
 
-constexpr int usualFrameRate = 30;
 /// After a longer stall the game goes on as if only this much had passed.
 constexpr Seconds longestFrame{0.1f};
 
@@ -57,16 +56,23 @@ private:
     std::thread _waiter;
 };
 
-Seconds framePeriod() {
-    const int rate = Device::targetFrameRate();
-    return Seconds(1.0f / static_cast<float>(rate > 0 ? rate : usualFrameRate));
-}
+/// X11's library calls `exit` when the display or the window is taken away, as at a logout. A thread's own objects
+/// end there ahead of every static one, so this one can still give the quit notice to a whole game.
+struct QuitAtExit {
+    ~QuitAtExit() {
+        if (engine)
+            engine->quit();
+    }
+    Engine* engine = nullptr;
+};
 
 } // namespace
 
 int DesktopLoop::run() {
     const QuitSignals signals;
     _engine.loadFirstScene();
+    thread_local QuitAtExit atExit;
+    atExit.engine = &_engine;
     if (!Device::quitRequested())
         _window.show();
 
@@ -87,7 +93,7 @@ int DesktopLoop::run() {
             continue;
 
         // Frames that come on time all count the same, which keeps motion even. A late one makes up for the delay.
-        const Seconds period = framePeriod();
+        const Seconds period(1.0f / static_cast<float>(Device::targetFrameRate()));
         Seconds step = period;
         if (const Seconds late = Steady::now() - due; late > period) {
             ++lateFrames;
@@ -99,6 +105,7 @@ int DesktopLoop::run() {
         std::this_thread::sleep_until(due);
     }
 
+    atExit.engine = nullptr;
     Log::debug(fmt::format("{} frames, {} of them late, in {:.2f} s", Time::frameCount(), lateFrames,
                            Seconds(Steady::now() - start).count()));
     if (_engine.quit() || Device::abandoned())

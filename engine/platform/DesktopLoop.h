@@ -10,7 +10,7 @@ class Engine;
 class Window;
 
 /// Runs an engine in a window the way a phone would: the mouse is the finger, losing focus or minimising is the pause,
-/// and closing the window, SIGINT, SIGTERM and SIGHUP are the quit.
+/// and closing the window, losing the display, SIGINT, SIGTERM and SIGHUP are the quit.
 class DesktopLoop {
 public:
     DesktopLoop(Engine& engine, Window& window) : _engine(engine), _window(window) {}

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Starts the real program under Xvfb: its refusals, a purchase with the mouse, the pause, and the quit by signal.
+# Starts the real program under Xvfb: its refusals, a purchase with the mouse, the pause, and the quit by signal and
+# by the loss of the display.
 # Usage: window.sh BUILD_FOLDER
 set -euo pipefail
 game=$1/scrapline
@@ -83,4 +84,14 @@ kill -TERM $pid
 wait $pid || fail "SIGTERM did not end the game well"
 ! grep -E '^(error|warning):' "$work/game.log" || fail "problems in the log"
 [[ $(ask state | member vehicles) != "$before" ]] || fail "the purchase was lost"
+
+# Never paused, this run has only its end to save in.
+"$game" --data-dir "$work/save" --verbose &>"$work/game.log" &
+pid=$!
+eventually "the main screen did not come up" grep -q "analytics: event" "$work/game.log"
+sleep 2
+cp "$work/save/save.db" "$work/before.db"
+xdotool windowkill "$(find_window)"
+wait $pid || true
+! cmp -s "$work/save/save.db" "$work/before.db" || fail "the loss of the display saved nothing"
 echo "the real window works"
