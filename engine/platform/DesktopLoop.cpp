@@ -66,6 +66,11 @@ struct QuitAtExit {
     Engine* engine = nullptr;
 };
 
+/// Widgets and cars that are out of sight lie behind the bars of a letterboxed window.
+bool isOnScreen(Vec2 point) {
+    return Rect::between(Vec2(0), {Device::screenWidth(), Device::screenHeight()}).contains(point);
+}
+
 } // namespace
 
 int DesktopLoop::run() {
@@ -148,15 +153,17 @@ void DesktopLoop::handleInput(const SDL_Event& event) {
     switch (event.type) {
     case SDL_MOUSEMOTION: pointer.moveTo(_window.screenPoint(event.motion.x, event.motion.y)); break;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEBUTTONUP: {
         if (event.button.button != SDL_BUTTON_LEFT)
             break;
-        pointer.moveTo(_window.screenPoint(event.button.x, event.button.y));
-        if (event.type == SDL_MOUSEBUTTONDOWN)
-            pointer.press();
-        else
+        const Vec2 point = _window.screenPoint(event.button.x, event.button.y);
+        pointer.moveTo(point);
+        if (event.type == SDL_MOUSEBUTTONUP)
             pointer.release();
+        else if (isOnScreen(point))
+            pointer.press();
         break;
+    }
     case SDL_MOUSEWHEEL: pointer.scroll(event.wheel.preciseY); break;
     case SDL_TEXTINPUT: pointer.type(event.text.text); break;
     case SDL_KEYDOWN:

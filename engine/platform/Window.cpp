@@ -1,7 +1,7 @@
 #include "engine/platform/Window.h"
 
-#include "engine/platform/Device.h"
-#include "engine/render/RenderSystem.h"
+#include "engine/render/Letterbox.h"
+#include "engine/render/Picture.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -115,10 +115,8 @@ glm::ivec2 Window::drawableSize() const {
 Vec2 Window::screenPoint(int x, int y) const {
     glm::ivec2 size{0};
     SDL_GetWindowSize(_window, &size.x, &size.y);
-    const Vec2 window(size);
-    const Vec2 screen(Device::screenWidth(), Device::screenHeight());
-    const float scale = std::min(window.x / screen.x, window.y / screen.y);
-    return (Vec2(x, size.y - y) - window / 2.0f) / scale + screen / 2.0f;
+    const Vec2 middleOfPixel = Vec2(x, size.y - 1 - y) + Vec2(0.5f);
+    return Letterbox(size).screenPoint(middleOfPixel);
 }
 
 void Window::verticalSync(bool on) {

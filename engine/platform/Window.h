@@ -24,8 +24,7 @@ public:
     void icon(const std::string& file);
     /// In pixels, which on a dense display is more than its size in window units.
     glm::ivec2 drawableSize() const;
-    /// The point of the game's screen that shows at a position in the window (from its top left), letterbox allowed
-    /// for.
+    /// The point of the game's screen at a position in the window, from its top left; see `Letterbox`.
     Vec2 screenPoint(int x, int y) const;
     void verticalSync(bool on);
     /// It is hidden at first, so that a start that fails flashes nothing.

@@ -6,6 +6,7 @@
 #include "engine/render/Atlas.h"
 #include "engine/render/Batch.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Letterbox.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
@@ -41,20 +42,14 @@ void RenderSystem::update() {
 }
 
 void RenderSystem::draw(int windowWidth, int windowHeight) {
-    const Vec2 screen(Device::screenWidth(), Device::screenHeight());
-    const Vec2 room = Vec2(windowWidth, windowHeight) / screen;
-    const Vec2 fitted = screen * std::min(room.x, room.y);
-    const int width = static_cast<int>(std::lround(fitted.x)), height = static_cast<int>(std::lround(fitted.y));
-    if (width <= 0 || height <= 0)
-        return;
-
-    const int x = (windowWidth - width) / 2, y = (windowHeight - height) / 2;
-    if (width != windowWidth || height != windowHeight) {
+    const Rect area = Letterbox({windowWidth, windowHeight}).area();
+    const glm::ivec2 corner(area.min()), size(area.size());
+    if (size != glm::ivec2(windowWidth, windowHeight)) {
         clearTo({0, 0, 0});
-        glScissor(x, y, width, height);
+        glScissor(corner.x, corner.y, size.x, size.y);
         glEnable(GL_SCISSOR_TEST);
     }
-    drawScene(x, y, width, height);
+    drawScene(corner.x, corner.y, size.x, size.y);
     glDisable(GL_SCISSOR_TEST);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Letterbox.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -104,6 +105,21 @@ TEST_F(RenderTest, PlainGreyAdditiveTextAndClippingShareOneDrawCall) {
     EXPECT_EQ(count(pixel(0, 0), {-60, -60, 120, 120}), 40 * 40);
     EXPECT_THAT(pixel(0, 200), Is(Rgb{57, 57, 57}));
     EXPECT_EQ(RenderSystem::current().drawCalls(), 1);
+}
+
+TEST_F(RenderTest, AWindowOfAnotherShapeShowsTheScreenBetweenBars) {
+    struct Case {
+        Vec2 window;
+        Rect area;
+    };
+    for (const auto& [size, area] :
+         {Case{{540, 960}, {0, 0, 540, 960}}, {{1000, 480}, {365, 0, 270, 480}}, {{1080, 2001}, {0, 40, 1080, 1920}}}) {
+        const Letterbox box(size);
+        EXPECT_EQ(box.area(), area);
+        EXPECT_EQ(box.screenPoint(area.min()), Vec2(0));
+        EXPECT_EQ(box.screenPoint(area.max()), Vec2(540, 960));
+    }
+    EXPECT_TRUE(std::isfinite(length(Letterbox({1, 1}).screenPoint({5, 5}))));
 }
 
 TEST_F(RenderTest, FillsUncoverTheRightPart) {

@@ -62,10 +62,12 @@ eventually "no window came up" find_window
 window=$(find_window)
 refuses "already" --data-dir "$work/save"
 
+# At half its size between two bars.
+xdotool windowsize --sync "$window" 870 480
 click() {
     local x y
     x=$(member x <<<"$1") y=$(member y <<<"$1")
-    xdotool mousemove --window "$window" "${x%.*}" "${y%.*}" click 1
+    xdotool mousemove --window "$window" $((300 + ${x%.*} / 2)) $((${y%.*} / 2)) click 1
 }
 # The pause saves, so a copy of the store shows what the clicks have done.
 bought() {
