@@ -20,6 +20,8 @@ constexpr float dragThreshold = 0.01f;
 /// A widget over more than this fraction of its canvas is a backdrop.
 constexpr float backdropArea = 0.2f;
 constexpr float riseSeconds = 0.12f;
+/// A tap takes two frames. Faster clicking would pile up and leave the game answering clicks of minutes ago.
+constexpr int mostWaitingPresses = 8;
 
 float worldArea(const SceneObject& object) {
     return std::abs(object.worldMatrix().determinant()) * object.rect().width * object.rect().height;
@@ -96,7 +98,8 @@ void Pointer::moveTo(Vec2 screenPoint) {
 }
 
 void Pointer::press() {
-    _queue.push_back({Input::Kind::Press});
+    if (std::ranges::count(_queue, Input::Kind::Press, &Input::kind) < mostWaitingPresses)
+        _queue.push_back({Input::Kind::Press});
 }
 
 void Pointer::release() {

@@ -404,6 +404,26 @@ TEST_F(Widgets, AnInputFieldTakesWholeCharactersWhileItIsSelected) {
     EXPECT_TRUE(box->find("Hint")->active());
 }
 
+TEST_F(Widgets, ClicksFasterThanTheFramesDoNotPileUp) {
+    button(canvas);
+    Pointer& pointer = Pointer::current();
+    for (int click = 0; click < 1000; ++click) {
+        pointer.moveTo(middle);
+        pointer.press();
+        pointer.moveTo(middle);
+        pointer.release();
+        if (click % 5 == 0)
+            frames();
+    }
+    wait(1);
+    EXPECT_GE(std::ranges::count(heard, Click), 100);
+    EXPECT_EQ(std::ranges::count(heard, Down), std::ranges::count(heard, Click));
+
+    heard.clear();
+    wait(1);
+    EXPECT_THAT(heard, IsEmpty());
+}
+
 TEST_F(Widgets, AGridCentresItsActiveChildrenAndASliderFillsItsImage) {
     SceneObject* grid = spawn(R"({"size": [230, 400], "GridLayout": {"cellSize": [100, 50], "spacing": [20, 10]},
         "Slider": {"value": 0.25, "fill": "A"},
