@@ -76,7 +76,7 @@ public:
     /// How small the object is to be drawn: below 1 while it is held, and for a moment after.
     static float pressedLook(const SceneObject* object);
 
-    // Input is queued. A frame takes at most one press or release, so none is lost or merged.
+    // Input is queued. A frame takes at most one press or release, so a quick click is not lost.
     void moveTo(Vec2 screenPoint);
     void press();
     void release();

@@ -439,6 +439,16 @@ TEST_F(Widgets, AGridCentresItsActiveChildrenAndASliderFillsItsImage) {
     EXPECT_EQ(grid->get<Slider>()->value(), 1);
 }
 
+TEST_F(Widgets, AGridCanRiseFromTheBottom) {
+    SceneObject* grid = spawn(R"({"size": [230, 400],
+        "GridLayout": {"cellSize": [100, 50], "spacing": [20, 10], "columns": 1, "fromBottom": true},
+        "children": [{"name": "A"}, {"name": "B"}]})",
+                              canvas);
+    frames();
+    EXPECT_EQ(Vec2(grid->find("A")->localPosition()), Vec2(0, -175));
+    EXPECT_EQ(Vec2(grid->find("B")->localPosition()), Vec2(0, -115));
+}
+
 TEST_F(Widgets, TheCanvasDrawsInOrderThroughMasksAndGroups) {
     needGraphics();
     spawn(R"({"anchor": "stretch", "Image": {"color": "000000"}, "children": [
@@ -452,6 +462,10 @@ TEST_F(Widgets, TheCanvasDrawsInOrderThroughMasksAndGroups) {
     EXPECT_THAT(pixel(middle + Vec2(0, 60)), ElementsAre(0, 0, 0));
     EXPECT_THAT(pixel(middle), ElementsAre(0, 255, 0));
     EXPECT_THAT(pixel(middle + Vec2(120, 0)), ElementsAre(0, 255, 0)) << "the mask ends with its branch";
+
+    canvas->child(0)->bind("Mask/Red")->add<CanvasGroup>()->drawnOnTop = true;
+    EXPECT_THAT(pixel(middle), ElementsAre(255, 0, 0)) << "over its later sibling, and not faded";
+    EXPECT_THAT(pixel(middle + Vec2(0, 60)), ElementsAre(255, 0, 0)) << "nor cut";
 }
 
 TEST_F(Widgets, AHeldButtonSinksAboutItsCentreOnlyInThePicture) {
