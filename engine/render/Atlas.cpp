@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 #include <span>
+#include <utility>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -73,6 +74,32 @@ Picture withRim(const Picture& picture) {
     return rimmed;
 }
 
+/// Grown from the middle, a side at a time. `texels` is the size that counts as the whole picture.
+Rect solidPart(const Picture& picture, Vec2 texels) {
+    const auto opaque = [&](glm::ivec2 low, glm::ivec2 high) {
+        if (low.x < 0 || low.y < 0 || high.x >= picture.width || high.y >= picture.height)
+            return false;
+        for (int y = low.y; y <= high.y; ++y)
+            for (int x = low.x; x <= high.x; ++x)
+                if (picture.at(x, y)[3] != 255)
+                    return false;
+        return true;
+    };
+    glm::ivec2 low(picture.width / 2, picture.height / 2), high = low;
+    if (!opaque(low, high))
+        return {};
+    for (glm::ivec2 before(-1); std::exchange(before, high - low) != high - low;) {
+        low.x -= opaque({low.x - 1, low.y}, {low.x - 1, high.y});
+        high.x += opaque({high.x + 1, low.y}, {high.x + 1, high.y});
+        low.y -= opaque({low.x, low.y - 1}, {high.x, low.y - 1});
+        high.y += opaque({low.x, high.y + 1}, {high.x, high.y + 1});
+    }
+    // Filtering blends the outermost texels with their neighbours, which at the picture's edge are the rim's copies.
+    const Vec2 from = Vec2(low.x > 0 ? low.x + 1 : 0, low.y > 0 ? low.y + 1 : 0) / texels;
+    const Vec2 to = Vec2(high.x + (high.x + 1 == picture.width), high.y + (high.y + 1 == picture.height)) / texels;
+    return Rect::between({from.x, 1 - to.y}, {to.x, 1 - from.y});
+}
+
 /// White, with a clear rim.
 Picture pictureOf(const GlyphImage& image) {
     Picture picture = Picture::blank(image.width + 2, image.height + 2);
@@ -107,6 +134,7 @@ Atlas::Atlas(bool halved) : _halved(halved), _firstLevel(halved ? 1 : 0), _sprit
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
     _white = upload(withRim({1, 1, {255, 255, 255, 255}}), {0, bandHeight}, Vec2(1));
+    _white.solid = {0, 0, 1, 1};
     for (int page = 0; page < std::ssize(Sprites::pages()); ++page)
         loadPage(page, corners);
     clearGlyphs();
@@ -161,9 +189,11 @@ void Atlas::loadPage(int page, const Corners& corners) {
             return Log::error(fmt::format("{} cannot be read or does not hold {}", path, sprite.path));
         Picture picture = cutPremultiplied(sheet, sprite.pixels);
         for (int level = 0; level < levels; ++level, picture = halve(picture))
-            if (level >= _firstLevel)
-                _sprites[sprite.index][level] =
-                    upload(withRim(picture), corners[sprite.index][level], texelsAt(sprite, level));
+            if (level >= _firstLevel) {
+                Region& region = _sprites[sprite.index][level];
+                region = upload(withRim(picture), corners[sprite.index][level], texelsAt(sprite, level));
+                region.solid = solidPart(picture, region.texels);
+            }
     }
 }
 

@@ -23,6 +23,8 @@ public:
         Vec2 origin{0}, extent{0};
         /// Its size in texels.
         Vec2 texels{1};
+        /// A part of the picture, in fractions of it, that is opaque wherever it is sampled; may be empty.
+        Rect solid;
 
         Vec2 at(Vec2 uv) const { return origin + extent * uv; }
         bool operator==(const Region&) const = default;

@@ -11,42 +11,6 @@
 namespace scrapline {
 namespace {
 
-/// A triangle or a quadrilateral, with room for the corners that cutting it to a rectangle can add.
-struct Polygon {
-    std::array<Vertex, 12> corners;
-    int count;
-
-    /// Keeps what lies on the side `sign` of the line where the coordinate `axis` is `limit`.
-    void cut(int axis, float limit, float sign) {
-        const Polygon whole = *this;
-        count = 0;
-        for (int index = 0; index < whole.count && count + 2 <= std::ssize(corners); ++index) {
-            const Vertex &a = whole.corners[index], &b = whole.corners[(index + 1) % whole.count];
-            const float depthA = sign * (a.position[axis] - limit), depthB = sign * (b.position[axis] - limit);
-            if (depthA >= 0)
-                corners[count++] = a;
-            if ((depthA >= 0) != (depthB >= 0)) {
-                const float t = depthA / (depthA - depthB);
-                corners[count++] = {lerp(a.position, b.position, t), lerp(a.uv, b.uv, t), lerp(a.color, b.color, t)};
-            }
-        }
-    }
-
-    void cutTo(Rect area) {
-        for (int axis = 0; axis < 2; ++axis) {
-            float low = INFINITY, high = -INFINITY;
-            for (int index = 0; index < count; ++index) {
-                low = std::min(low, corners[index].position[axis]);
-                high = std::max(high, corners[index].position[axis]);
-            }
-            if (low < area.min()[axis])
-                cut(axis, area.min()[axis], 1);
-            if (high > area.max()[axis])
-                cut(axis, area.max()[axis], -1);
-        }
-    }
-};
-
 /// One of the three stretches of a nine-slice along an axis.
 struct Slice {
     float from, to, uvFrom, uvTo;
@@ -66,10 +30,6 @@ std::array<Slice, 3> slicesOf(float start, float length, float first, float last
 
 Vec2 sizeOf(const Sprite* sprite) {
     return sprite ? sprite->pixels.size() : Vec2(1);
-}
-
-std::uint8_t toByte(float value) {
-    return static_cast<std::uint8_t>(std::lrint(clamp01(value) * 255));
 }
 
 } // namespace
@@ -93,6 +53,8 @@ public:
     Vec2 texels() const { return _region.texels; }
 
     void rectangle(Vec2 low, Vec2 high, Vec2 uvLow, Vec2 uvHigh, Color color) const {
+        if (hidesWhatIsBehind(color))
+            coverWithSolidPart(low, high, uvLow, uvHigh);
         Polygon polygon{{{{low, uvLow, color},
                           {{high.x, low.y}, {uvHigh.x, uvLow.y}, color},
                           {high, uvHigh, color},
@@ -106,23 +68,34 @@ public:
             polygon.corners[index].position = _toPixels.point(polygon.corners[index].position);
         polygon.cutTo(_painter._pixelClip);
 
-        std::array<Batch::Corner, std::tuple_size_v<decltype(polygon.corners)>> corners;
-        for (int index = 0; index < polygon.count; ++index) {
-            const auto& [position, uv, color] = polygon.corners[index];
+        for (Vertex& corner : std::span(polygon.corners).first(polygon.count)) {
+            const Color color = corner.color;
             const float alpha = clamp01(color.a * _painter._opacity);
-            corners[index] = {position,
-                              _region.at(uv),
-                              {toByte(color.r * alpha), toByte(color.g * alpha), toByte(color.b * alpha),
-                               toByte(_look == Shader::Look::Additive ? 0 : alpha)},
-                              _look == Shader::Look::Grey ? 1.0f : 0.0f};
+            corner.uv = _region.at(corner.uv);
+            corner.color = {color.r * alpha, color.g * alpha, color.b * alpha, _look == Shader::Look::Additive ? 0 : alpha};
         }
-        _painter._batch.add(std::span(corners).first(polygon.count));
+        _painter._batch.add(polygon, _look == Shader::Look::Grey);
     }
 
 private:
     Brush(const Painter& painter, const Affine& toWorld, const Material* material)
         : _painter(painter), _toPixels(painter._worldToPixels * toWorld),
           _look(material && material->shader() ? material->shader()->look() : Shader::Look::Plain) {}
+
+    bool hidesWhatIsBehind(Color color) const {
+        const bool upright = _toPixels.xAxis.y == 0 && _toPixels.yAxis.x == 0;
+        return upright && color.a * _painter._opacity >= 1 && _region.solid.width > 0 &&
+               (_look == Shader::Look::Plain || _look == Shader::Look::Grey);
+    }
+
+    void coverWithSolidPart(Vec2 low, Vec2 high, Vec2 uvLow, Vec2 uvHigh) const {
+        // The middle of a nine-slice may stretch a single line of the sprite.
+        const Vec2 unitsPerUv = (high - low) / glm::max(uvHigh - uvLow, Vec2(1e-6f));
+        const Vec2 from = low + glm::max(_region.solid.min() - uvLow, Vec2(0)) * unitsPerUv;
+        const Vec2 to = high - glm::max(uvHigh - _region.solid.max(), Vec2(0)) * unitsPerUv;
+        if (from.x < to.x && from.y < to.y)
+            _painter._batch.cover(_toPixels.bounds(Rect::between(from, to)).intersection(_painter._pixelClip));
+    }
 
     void start(const Material* material, const Atlas::Region& region, Vec2 spriteSize) {
         _region = region;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Material.h"
+#include "engine/render/Polygon.h"
 #include "engine/render/Sprite.h"
 
 #include <cstdint>
@@ -11,13 +12,6 @@ namespace scrapline {
 class Atlas;
 class Batch;
 struct GlyphKey;
-
-struct Vertex {
-    Vec2 position{0};
-    /// Within the sprite, from (0, 0) at its lower left to (1, 1).
-    Vec2 uv{0};
-    Color color;
-};
 
 /// Collects what renderers draw, in order, into as few draw calls as it can, and drops what cannot be seen.
 /// A null sprite is solid white; a null material is the default one.

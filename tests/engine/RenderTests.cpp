@@ -6,6 +6,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/support/EngineTest.h"
@@ -105,6 +106,25 @@ TEST_F(RenderTest, PlainGreyAdditiveTextAndClippingShareOneDrawCall) {
     EXPECT_EQ(count(pixel(0, 0), {-60, -60, 120, 120}), 40 * 40);
     EXPECT_THAT(pixel(0, 200), Is(Rgb{57, 57, 57}));
     EXPECT_EQ(RenderSystem::current().drawCalls(), 1);
+}
+
+TEST_F(RenderTest, LeavingOutWhatIsCoveredChangesNoPixel) {
+    spawn(R"({"size": [2000, 2000], "rotation": 30, "Image": {"sprite": "Sprites/Effects/glow"}})", canvas);
+    SceneObject* front = spawn(R"({"CanvasGroup": {}, "children": [
+        {"position": [0.7, 300.3], "size": [900, 400], "Image": {"sprite": "Sprites/Widgets/row"}},
+        {"position": [200, 0], "size": [500, 500], "scale": [-1, 1], "Image": {"sprite": "Sprites/Panels/trophy"}},
+        {"position": [-200, -100], "size": [300, 300], "Image": {"color": "00FF0080"}},
+        {"position": [-200, 100], "size": [300, 300], "Image": {"color": "00FF00", "additive": true}},
+        {"position": [0, -400], "size": [400, 300], "RectMask": {}, "children": [
+            {"size": [900, 900], "Image": {"color": "0000FF"}}]}]})",
+                               canvas);
+    shoot();
+    const Picture cut = shot;
+
+    // Too little to show, and enough for nothing to count as opaque.
+    front->get<CanvasGroup>()->alpha = 0.9999f;
+    shoot();
+    EXPECT_TRUE(std::ranges::equal(cut.rgba, shot.rgba, closeEnough));
 }
 
 TEST_F(RenderTest, AWindowOfAnotherShapeShowsTheScreenBetweenBars) {
