@@ -34,6 +34,9 @@ bool startVideo(std::string& error) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Without a graphics driver EGL reports a failure, where GLX would end the program with a page of X errors.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    SDL_setenv("EGL_LOG_LEVEL", "fatal", 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
         return true;
     error = fmt::format("there is no display to open a window on ({})", SDL_GetError());

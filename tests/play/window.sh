@@ -45,6 +45,7 @@ eventually "Xvfb did not start" test -s "$work/display"
 export DISPLAY=:$(<"$work/display")
 touch "$work/file"
 refuses "$work/file" --data-dir "$work/file/below"
+__EGL_VENDOR_LIBRARY_FILENAMES=$work/file refuses OpenGL --data-dir "$work/save"
 
 # A game past its tutorial, left in the future so that no offline income covers the screen.
 ask() { "$playtest" --data-dir "$work/save" --clock 2100-01-01T09:00:00 "${@:2}" <<<"$1" | tail -n 1; }
