@@ -4,8 +4,11 @@
 #include "simulation/GameController.h"
 #include "simulation/MapRoot.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
 
 namespace scrapline {
 namespace {
@@ -29,6 +32,8 @@ DateTime storeGame(Playtest::Options options, const std::function<void()>& arran
 }
 
 void ownVehicles(int count) {
+    if (count > std::ssize(GameDataUtils::_ballOptionData))
+        throw std::runtime_error(fmt::format("there are only {} vehicles", GameDataUtils::_ballOptionData.size()));
     for (int row = 0; row < count; ++row) {
         GameDataUtils::_currentLevel(std::max(GameDataUtils::_currentLevel(), GameDataUtils::levelModelists.at(row)));
         if (!GameDataUtils::_ballOptionData.at(row).IsUpgrades)
