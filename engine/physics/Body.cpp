@@ -102,11 +102,9 @@ void Body::spin(float spin) {
         _parkedSpin = spin;
 }
 
-void Body::push(Vec2 force, float torque) {
-    if (!_solverBody)
-        return;
-    _solverBody->ApplyForceToCenter(toSolver(force), true);
-    _solverBody->ApplyTorque(torque, true);
+void Body::push(Vec2 force) {
+    if (_solverBody)
+        _solverBody->ApplyForceToCenter(toSolver(force), true);
 }
 
 // Colliders

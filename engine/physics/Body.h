@@ -35,7 +35,7 @@ public:
     /// Radians per second.
     float spin() const;
     void spin(float spin);
-    void push(Vec2 force, float torque);
+    void push(Vec2 force);
 
     void attach(Collider& collider);
     void detach(Collider& collider);

@@ -26,9 +26,8 @@ public:
     /// Degrees per second.
     float angularVelocity() const { return _body.spin() / radiansPerDegree; }
     void angularVelocity(float degreesPerSecond) { _body.spin(degreesPerSecond * radiansPerDegree); }
-    /// Both act during the next step.
-    void addForce(Vec2 force) { _body.push(force, 0); }
-    void addTorque(float torque) { _body.push(Vec2(0), torque); }
+    /// Acts during the next step.
+    void addForce(Vec2 force) { _body.push(force); }
 
 private:
     friend class Collider;

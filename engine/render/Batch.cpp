@@ -130,7 +130,8 @@ void Batch::addTriangles(const Polygon& polygon, bool grey) {
     const auto first = static_cast<std::uint32_t>(_corners.size());
     for (int index = 0; index < polygon.count; ++index) {
         const auto& [position, uv, color] = polygon.corners[index];
-        _corners.push_back({position, uv, {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)}, grey ? 1.0f : 0.0f});
+        _corners.push_back(
+            {position, uv, {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)}, grey ? 1.0f : 0.0f});
     }
     for (std::uint32_t corner = first + 2; corner < _corners.size(); ++corner)
         _indices.insert(_indices.end(), {first, corner - 1, corner});

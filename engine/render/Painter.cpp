@@ -72,7 +72,8 @@ public:
             const Color color = corner.color;
             const float alpha = clamp01(color.a * _painter._opacity);
             corner.uv = _region.at(corner.uv);
-            corner.color = {color.r * alpha, color.g * alpha, color.b * alpha, _look == Shader::Look::Additive ? 0 : alpha};
+            corner.color = {color.r * alpha, color.g * alpha, color.b * alpha,
+                            _look == Shader::Look::Additive ? 0 : alpha};
         }
         _painter._batch.add(polygon, _look == Shader::Look::Grey);
     }

@@ -93,8 +93,6 @@ public:
     DesktopAndroid& android() { return *_options.android; }
     DateTime clock() const;
     std::int64_t frameCount() const { return _frames; }
-    /// Wall time spent in frames so far.
-    double frameMilliseconds() const { return _frameMilliseconds; }
 
 private:
     SceneObject& require(std::string_view path) const;
@@ -104,6 +102,7 @@ private:
     Options _options;
     std::unique_ptr<Engine> _engine;
     std::int64_t _frames = 0, _awayMilliseconds = 0;
+    /// Wall time spent in frames so far.
     double _frameMilliseconds = 0;
     int _problemsBefore = 0;
     bool _ended = false;
