@@ -1,4 +1,5 @@
 #include "engine/animation/Animation.h"
+#include "engine/audio/Audio.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Pointer.h"
@@ -9,6 +10,9 @@
 #include "tests/simulation/SimulationTest.h"
 #include "tools/line/LevelSweep.h"
 #include "tools/line/LineWatch.h"
+
+#include <set>
+#include <string>
 
 namespace scrapline {
 namespace {
@@ -269,6 +273,30 @@ TEST_F(LineTest, AHeldPressClosesVibratesOnceAndKeepsItsPlaceWhenItGrows) {
     game->wait(0.8);
     EXPECT_EQ(map().btnCount, 0);
     EXPECT_FALSE(map().isUpPress2);
+}
+
+TEST_F(LineTest, ThePressSoundsHarderFromEachOfItsSpeeds) {
+    startQuiet();
+    std::set<std::string> played;
+    Audio::current().onPlay = [&](const Playback& playback) {
+        if (playback.volume() == 0.35f)
+            played.insert(playback.clip()->path);
+    };
+    const struct {
+        float speed;
+        char variant;
+    } cases[]{{1.19f, '0'}, {1.2f, '1'}, {2.24f, '1'}, {2.25f, '2'}, {5.39f, '2'}, {5.4f, '3'}};
+    for (const auto& c : cases) {
+        map().MotionClip()->Speed = c.speed;
+        game->wait(0.2);
+        played.clear();
+        // Two whole strokes at the slowest speed.
+        game->wait(12);
+        EXPECT_THAT(played,
+                    testing::ElementsAre(std::string("sound/back") + c.variant, std::string("sound/push") + c.variant))
+            << "speed " << c.speed;
+    }
+    Audio::current().onPlay = nullptr;
 }
 
 TEST_F(LineTest, CarsLieOnTheirRampsWithoutSpinning) {
