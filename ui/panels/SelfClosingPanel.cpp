@@ -12,12 +12,15 @@ bool SelfClosingPanel::beginClosing() {
     takesPresses(false);
     AnimatedPanel::OnExit();
     const AnimationState* closing = animtions()->state(closeClip());
-    runLater(this, closing ? closing->clip.length() : 0, [] {
-        const WindowSwitch::PanelInfo* top = WindowSwitch::instance->CurPanel();
-        if (top && top->name != "UIMainFactory")
-            PanelManager::instance()->CloseCurrentPanel();
-    });
+    runLater(this, closing ? closing->clip.length() : 0, [this] { leaveStack(); });
     return true;
+}
+
+void SelfClosingPanel::leaveStack() {
+    // A panel that came up during the clip, such as the offline income, is not this one's to close. This one comes
+    // back when that one is closed, and can be closed again.
+    if (isTopPanel(object()))
+        PanelManager::instance()->CloseCurrentPanel();
 }
 
 } // namespace scrapline

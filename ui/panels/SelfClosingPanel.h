@@ -14,6 +14,10 @@ protected:
 
     /// Returns false, having done nothing, while a clip is playing.
     bool beginClosing();
+
+private:
+    /// Closes the panel if it is the top one.
+    void leaveStack();
 };
 
 } // namespace scrapline

@@ -239,6 +239,26 @@ TEST_F(QuestBoard, TheStandAlonePanelsPayAndCloseWithoutABoard) {
     }
 }
 
+TEST_F(QuestBoard, AStandAlonePanelClosingUnderTheOfflineIncomeLeavesItOpen) {
+    startStored();
+    for (const std::string panel : {"UI_DailyCheckInPanel", "UI_MissionPanel"}) {
+        SCOPED_TRACE(panel);
+        game->open(panel);
+        game->wait(clipTime);
+        game->tap(panel + "/BackGroup/CloseButton");
+        game->away(2 * 3600);
+        const BigInt money = Data::_currentMoney;
+        collectOfflineIncome();
+        EXPECT_GT(Data::_currentMoney, money);
+        // A check-in that waits comes up after the offline income.
+        if (game->panel() == "UIAllMissionPanel")
+            tapAndSettle(board + "CloseButton");
+        ASSERT_EQ(game->panel(), panel);
+        tapAndSettle(panel + "/BackGroup/CloseButton");
+        expectBackOnMainScreen(panel);
+    }
+}
+
 class AchievementsPanel : public PanelTest {
 protected:
     const std::string collectAll = "UIAchievements/Panel/Button_CollectAll/Image",
