@@ -1,10 +1,18 @@
+#include "engine/animation/Animation.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "tests/ui/main/MainScreenTest.h"
 #include "tools/playtest/Shortcuts.h"
+#include "ui/panels/CircleGuidanceController.h"
+
+#include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
 
 namespace scrapline {
 namespace {
@@ -13,6 +21,73 @@ using MainScreen = MainScreenTest;
 
 const std::string menu = "UIMainFactory/ChainGrid/", bubble = "UIMainFactory/RandomEventSP",
                   buffs = "UIMainFactory/MultipleList/";
+
+TEST_F(MainScreen, TabletsSeeTheHallCloserAndANewPlayersFirstBannerIsReportedOnce) {
+    const auto offerBanners = [this] {
+        for (int offer = 0; offer < 2; ++offer) {
+            game->android().takeSent();
+            game->bridge(R"({"function": "receivedAdMsg", "msgType": 0, "adType": 0, "hasAd": 1})");
+            game->wait(2.1);
+            EXPECT_THAT(game->android().takeSent(),
+                        testing::Contains(testing::Pair("cc", R"({"adType":0,"adPlace":1})")));
+        }
+        const auto notes = log.takeNotes();
+        return std::ranges::count_if(notes, [](const std::string& note) {
+            return note.starts_with("analytics: event Ads_Banner_Appear_1stLv");
+        });
+    };
+    options.width = 1536;
+    options.height = 2047;
+    start();
+    EXPECT_NE(Camera::main()->orthographicSize(), 3.9f);
+    EXPECT_EQ(offerBanners(), 1);
+
+    options.height = 2048;
+    restart();
+    EXPECT_EQ(Camera::main()->orthographicSize(), 3.9f);
+    EXPECT_EQ(offerBanners(), 0) << "the player is no longer new";
+}
+
+TEST_F(MainScreen, TheSpotlightClosesInOnItsTargetAndLetsOnlyItsPressesThrough) {
+    startQuiet();
+    const Template* target = Template::define("Target", R"({"size": [200, 100], "Image": {}, "Button": {}})");
+    std::map<std::string, int> pressed;
+    const auto place = [&](const char* name, Vec2 position) {
+        SceneObject* widget = target->instantiate(game->find("UIMainFactory"));
+        widget->name(name);
+        widget->anchoredPosition(position);
+        widget->get<Button>()->onClick.add(widget, [&pressed, name] { ++pressed[name]; });
+        return widget;
+    };
+    SceneObject* first = place("First", {-200, 300});
+    SceneObject* second = place("Second", {250, -400});
+    const auto canvasCorners = first->getInParents<Canvas>()->object()->localCorners();
+
+    int steps = 0;
+    for (SceneObject* widget : {first, second}) {
+        CircleGuidanceController* spotlight = gameController().OpenGuidanceUICtrl(widget->get<Image>());
+        spotlight->hasClick = [&steps] { ++steps; };
+        const Material& hole = *spotlight->object()->get<Image>()->material();
+        const Vec2 center = widget->anchoredPosition();
+        float farthest = 0;
+        for (Vec2 corner : canvasCorners)
+            farthest = std::max(farthest, distance(corner, center));
+        EXPECT_GE(hole.getFloat("_Slider"), farthest) << "it opens over the whole screen";
+        game->wait(2);
+        EXPECT_NEAR(hole.getFloat("_Slider"), std::hypot(100.0f, 50.0f), 0.1f) << "it closes in on the corners";
+        EXPECT_LT(distance(Vec2(hole.getVector("_Center")), center), 0.01f);
+        EXPECT_EQ(Vec2(factoryMap().guidanceFigerAnim->object()->position()), Vec2(widget->position()));
+    }
+
+    game->tap("UIMainFactory/First");
+    game->tap(fmt::format("{},{}", options.width / 2, options.height / 2));
+    EXPECT_TRUE(pressed.empty());
+    EXPECT_EQ(steps, 0) << "presses outside the hole stop at the mask";
+    game->tap("UIMainFactory/Second");
+    EXPECT_EQ(pressed, (std::map<std::string, int>{{"Second", 1}}));
+    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(game->panel(), "UIGuidanceMask") << "its step decides when it closes";
+}
 
 TEST_F(MainScreen, TheSideMenuAlwaysComesToRestOpenOrClosed) {
     startQuiet();
