@@ -175,6 +175,62 @@ TEST_F(Saves, AFullSaveHasItsFormatAndSurvivesARestart) {
     EXPECT_EQ(stored(), save);
 }
 
+TEST_F(Saves, AMemberThatAnOlderRecordLacksTakesItsDefault) {
+    const Texts save = saveWithProgress();
+    const struct {
+        const char *member, *absent;
+    } members[] = {{"noBuyGift", "false"},
+                   {"shopGiftColdTime", "0"},
+                   {"_currentExp", R"("0")"},
+                   {"_currentLevel", "1"},
+                   {"_currentLevelMaxExp", R"("1")"},
+                   {"_currentDiamond", "0.0"},
+                   {"_totalStarCount", "0"},
+                   {"FastCashCD", "0"},
+                   {"isHasGuidedScore", "false"},
+                   {"isGuidedScoreClose", "0"},
+                   {"CountTimeToColdDownTime", "0"},
+                   {"randomFreetime", "0"},
+                   {"hasGoneGift", "false"},
+                   {"giftID", "0"},
+                   {"giftDateTime", R"("")"},
+                   {"levelUpCD", "0"},
+                   {"FirstUseBuff", "true"},
+                   {"FirstUseEvent", "true"},
+                   {"FirstUseTruck", "true"},
+                   {"FirstUseDash", "true"},
+                   {"DailyCheckInIndex", "0"},
+                   {"DailyCheckDay", "0"},
+                   {"TimeInApp", R"("0")"},
+                   {"WachADSNum", "0"},
+                   {"CurshedNum", R"("0")"},
+                   {"LifeTimeCash", R"("0")"},
+                   {"UpgradesCount", "0.0"},
+                   {"TapSpeedUpCount", "0.0"},
+                   {"TapCarCount", "0.0"},
+                   {"TruckCollectCount", "0.0"},
+                   {"TotalSkipSecond", "0.0"},
+                   {"ShockActive", "true"},
+                   {"FreeDiamondCD", "0"},
+                   {"subscribedCount", "5"},
+                   {"currentDayStr", R"("")"},
+                   {"isCanRewardDayDiamond_VIP", "true"}};
+    for (const auto& [member, absent] : members) {
+        SCOPED_TRACE(member);
+        Json record = *Json::parse(save.at("UserData"));
+        ASSERT_TRUE(record.has(member));
+        record.erase(member);
+        Texts older = save;
+        older["UserData"] = record.dump();
+        launchWith(older);
+        EXPECT_FALSE(Data::IsinGuidance);
+        services()._dBManager->SaveData();
+        Json expected = *Json::parse(save.at("UserData"));
+        expected.set(member, *Json::parse(absent));
+        EXPECT_EQ(Prefs::getString("UserData"), expected.dump());
+    }
+}
+
 TEST_F(Saves, ShorterListsOfSlotsAndFlagsAreNoDamage) {
     Texts save = saveWithProgress();
     save["TimeBuffs"] = R"([{"StrID":"","duration":0},{"StrID":"CashX4","Multi":4}])";
