@@ -48,6 +48,7 @@ TEST_F(Jni, CarriesTheServicesInBothDirections) {
     EXPECT_EQ(services().GetBannerHeight(), 50);
     EXPECT_EQ(services().GetNotchHeight(), 84);
     EXPECT_EQ(services().GetDeviceId(), "Gerät 🚗");
+    EXPECT_EQ(services().GetDeviceId(), "Gerät 🚗") << "from what the first call kept";
 
     int rewards = 0;
     services().ShowADS(AdType::RewardedVideo, 20, [&] { ++rewards; });
@@ -60,7 +61,7 @@ TEST_F(Jni, CarriesTheServicesInBothDirections) {
     engine->pause();
     engine->resume();
     EXPECT_EQ(call("calls"),
-              JavaValue(R"(cc {"adType":2,"adPlace":20};vibrator;hh {"type":"unlock","line":2};ii;jj;)"));
+              JavaValue(R"(de;cc {"adType":2,"adPlace":20};vibrator;hh {"type":"unlock","line":2};ii;jj;)"));
 }
 
 TEST_F(Jni, PicksTheOverloadThatTakesTheArguments) {

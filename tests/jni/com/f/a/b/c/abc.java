@@ -35,7 +35,10 @@ public class abc {
     public void ii() { calls += "ii;"; }
     public void jj() { calls += "jj;"; }
     public int nh() { return 84; }
-    public String de() { return "Gerät 🚗"; }
+    public String de() {
+        calls += "de;";
+        return "Gerät 🚗";
+    }
     public void ff(String level) { throw new IllegalStateException("no level " + level); }
 
     public static int measure(String text) { return text.codePointCount(0, text.length()); }
