@@ -35,7 +35,12 @@ void ownVehicles(int count) {
     if (count > std::ssize(GameDataUtils::_ballOptionData))
         throw std::runtime_error(fmt::format("there are only {} vehicles", GameDataUtils::_ballOptionData.size()));
     for (int row = 0; row < count; ++row) {
-        GameDataUtils::_currentLevel(std::max(GameDataUtils::_currentLevel(), GameDataUtils::levelModelists.at(row)));
+        // Each level raises the requirement, as a level bought in play does.
+        while (GameDataUtils::_currentLevel() < GameDataUtils::levelModelists.at(row)) {
+            MapRoot::CaculateLevelUP();
+            GameDataUtils::_currentLevel(GameDataUtils::_currentLevel() + 1);
+        }
+        GameDataUtils::unitlength = GameDataUtils::getBigIntegerIndex(GameDataUtils::_currentLevelMaxExp);
         if (!GameDataUtils::_ballOptionData.at(row).IsUpgrades)
             map().BuyOrUpgrateItemBall(row, true);
     }
