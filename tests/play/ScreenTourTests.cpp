@@ -96,6 +96,20 @@ protected:
         ASSERT_EQ(game->panel(), "UIMainFactory") << stop;
     }
 
+    /// A row's free level shows in its buy button only once the money has just run out.
+    void tourFreeOffer() {
+        openTab("Upgrades");
+        game->find(tabs + "Upgrades/Panel_Settings")->get<ScrollView>()->normalizedPosition({0, 1});
+        const BigInt saved = Data::_currentMoney;
+        Data::_currentMoney = Data::_PartsOptionData[2]._mlebelBtntext + 1;
+        game->wait(1);
+        game->tap(row("Upgrades", 2));
+        game->wait(2.1);
+        EXPECT_TRUE(game->visible(row("Upgrades", 2, "FreeUpgradesButton")));
+        inspect("FreeOffer");
+        Data::_currentMoney = saved;
+    }
+
     void tourMainScreen() {
         for (const char* special : {"Firepower", "RareMetals"}) {
             factoryMap().AddDefineBuff(special);
@@ -116,6 +130,7 @@ protected:
             scrollThrough(tab, tabs + tab + "/Panel_Settings");
             EXPECT_TRUE(game->visible(row(tab, static_cast<int>(rows) - 1))) << tab;
         }
+        tourFreeOffer();
         game->tap(tabs + "CloseButton");
         tapAndInspect("SideMenu", screen + "ChainGrid/Chain", screen + "ChainGrid/Grid/TruckButton");
         game->wait(clipTime);
