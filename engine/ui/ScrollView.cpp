@@ -1,8 +1,11 @@
 #include "engine/ui/ScrollView.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Description.h"
 #include "engine/ui/UiSystem.h"
+
+#include <fmt/core.h>
 
 #include <algorithm>
 
@@ -42,6 +45,15 @@ void ScrollView::describe(Description& description) {
     description.field("movement", _movement, {"Elastic", "Clamped"});
     description.field("decelerationRate", _decelerationRate);
     description.field("wheelStep", _wheelStep);
+}
+
+void ScrollView::OnAfterLoad() {
+    // The content moves within its parent, so it must lie below the view.
+    if (!_content || (_content != object() && _content->isWithin(object())))
+        return;
+    Log::error(fmt::format("{}: the content of a ScrollView lies below it, and \"{}\" does not", object()->path(),
+                           _content->path()));
+    _content = nullptr;
 }
 
 void ScrollView::OnCreate() {

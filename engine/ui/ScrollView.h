@@ -12,6 +12,7 @@ namespace scrapline {
 class ScrollView : public Component, public PointerHandler {
 public:
     void describe(Description& description) override;
+    void OnAfterLoad() override;
     void OnCreate() override;
     void OnDisable() override;
     bool handles(PointerEventType type) const override;

@@ -18,6 +18,7 @@ namespace scrapline {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using enum PointerEventType;
 
@@ -332,6 +333,16 @@ TEST_F(Widgets, TheWheelAndCodeMoveAScrollViewWhichReportsOnlyRealMoves) {
     Pointer::current().scroll(-3);
     wait(1);
     EXPECT_EQ(scrolled(view), 0) << "a hole lets only presses through";
+}
+
+TEST_F(Widgets, AScrollViewRefusesContentThatDoesNotLieBelowIt) {
+    for (const std::string content : {".", ".."}) {
+        SceneObject* holder = spawn(
+            R"({"children": [{"name": "View", "size": [800, 800], "ScrollView": {"content": ")" + content + "\"}}]}");
+        frames(2);
+        EXPECT_FALSE(holder->find("View")->get<ScrollView>()->content()) << content;
+        EXPECT_THAT(log.takeProblems(), ElementsAre(HasSubstr("content of a ScrollView"))) << content;
+    }
 }
 
 TEST_F(Widgets, APressReachesAColliderUnderTheInterfaceUnlessItBecomesADrag) {
