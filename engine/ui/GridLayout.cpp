@@ -23,8 +23,10 @@ void GridLayout::update() {
     const auto& children = object()->children();
     const int count = static_cast<int>(std::ranges::count_if(children, [](auto& child) { return child->active(); }));
     const Vec2 step = _cellSize + _spacing;
-    const int fitting = static_cast<int>((object()->rect().width + _spacing.x) / std::max(step.x, 1.0f));
-    const int columns = _columns > 0 ? _columns : std::max(fitting, 1);
+    // Counted in floats and capped, so that no width, however odd, overflows the count.
+    const float fitting = std::min((object()->rect().width + _spacing.x) / std::max(step.x, 1.0f),
+                                   static_cast<float>(std::max(count, 1)));
+    const int columns = _columns > 0 ? _columns : fitting >= 1 ? static_cast<int>(fitting) : 1;
     const Vec2 start{0.5f, _fromBottom ? 0 : 1};
 
     int index = 0;

@@ -444,6 +444,9 @@ TEST_F(Widgets, AGridCentresItsActiveChildrenAndASliderFillsItsImage) {
     EXPECT_EQ(Vec2(grid->find("A")->localPosition()), Vec2(-60, 175));
     EXPECT_EQ(Vec2(grid->find("B")->localPosition()), Vec2(60, 175));
     EXPECT_EQ(Vec2(grid->find("C")->localPosition()), Vec2(-50, 90));
+    grid->sizeDelta({1e15f, 400});
+    frames();
+    EXPECT_EQ(grid->find("C")->localPosition().y, 150) << "all in the first row";
 
     EXPECT_EQ(grid->bind<Image>("A")->fillAmount(), 0.25f);
     grid->get<Slider>()->value(7);
