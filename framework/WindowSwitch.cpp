@@ -78,8 +78,8 @@ void WindowSwitch::CloseCurrentWindow(bool isAnim) {
         return;
     const PanelInfo closing = *curPanel;
     if (isAnim && closing.t)
-        closing.t->OnAnimEnd([self = Ref(this)] {
-            if (self)
+        closing.t->OnAnimEnd([self = Ref(this), view = closing.t] {
+            if (self && self->_closing == view)
                 self->_closing = nullptr;
         });
     ShowPanel(closing.t, false, closing.obj);
@@ -101,10 +101,11 @@ void WindowSwitch::CloseCurrentWindow(bool isAnim) {
 }
 
 void WindowSwitch::CloseWindowAnim() {
-    if (isOpenPanelOnce() || !curPanel)
+    if (!curPanel || (isOpenPanelOnce() && curPanel->obj == _revealed))
         return;
     _closing = curPanel->t;
     CloseCurrentWindow(true);
+    _revealed = curPanel ? curPanel->obj : nullptr;
 }
 
 bool WindowSwitch::isOpenPanelOnce() const {

@@ -91,6 +91,9 @@ private:
     std::vector<PanelInfo> mPanelDic;
     /// The view whose guarded close is under way.
     Ref<BaseView> _closing;
+    /// The panel that the guarded close left on top. Only a second close of that one is held back: a panel opened on
+    /// top during the clip closes as asked, or it would be left open with its buttons already spent.
+    Ref<SceneObject> _revealed;
 };
 
 } // namespace scrapline::CommonWorkFlow::UIBase

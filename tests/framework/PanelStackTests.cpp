@@ -161,6 +161,26 @@ TEST_F(PanelStack, AnAnimatedCloseShutsOutOthersUntilItsClipEnds) {
     EXPECT_EQ(top(), "Main");
 }
 
+TEST_F(PanelStack, APanelOpenedDuringAnotherOnesCloseClipClosesAsAsked) {
+    open("Main");
+    open("A", Open_NotDisable, "Animated");
+    panels->CloseCurrentPanelWithAnim();
+    wait(0.2f);
+    const Panel* event = open("Event", Open_NotDisable, "Animated");
+    panels->CloseCurrentPanelWithAnim();
+    EXPECT_EQ(top(), "Main");
+    panels->CloseCurrentPanelWithAnim();
+    EXPECT_EQ(top(), "Main") << "a second close during the clip still closes nothing more";
+
+    // The first clip's end leaves the second one's guard in place.
+    wait(0.35f);
+    panels->CloseCurrentPanelWithAnim();
+    EXPECT_EQ(top(), "Main");
+    EXPECT_TRUE(event->object()->active());
+    wait(0.3f);
+    EXPECT_FALSE(event->object()->active());
+}
+
 TEST_F(PanelStack, TheGuardIsNeverLeftSet) {
     panels->CloseCurrentPanelWithAnim();
     open("Main");
