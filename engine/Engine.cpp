@@ -129,7 +129,6 @@ void Engine::frame(float seconds, const std::function<void()>& draw) {
 
     world.resumeRoutines(Wait::endOfFrame);
     world.endFrame();
-    commit();
 }
 
 void Engine::pause() {
@@ -147,7 +146,6 @@ void Engine::resume() {
         return;
     _services->audio.pause(false);
     notifyResumed();
-    commit();
 }
 
 void Engine::notifyResumed() {

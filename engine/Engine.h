@@ -41,7 +41,9 @@ public:
     void loadFirstScene();
     /// One frame of `seconds`; `draw`, if given, is called at the point where the frame is to be drawn.
     void frame(float seconds, const std::function<void()>& draw = {});
-    /// The pause notice. No frames are to be run until `resume`.
+    /// The pause notice. No frames are to be run until `resume`. What was written to the store since the last pause
+    /// reaches the disk here and at `quit`, and nowhere else, so that a kill loses all of it together: a leave time or
+    /// a day written at a return never gets ahead of the state that was saved with the one before.
     void pause();
     /// The resume and focus notices.
     void resume();

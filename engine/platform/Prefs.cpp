@@ -181,13 +181,18 @@ std::unique_ptr<Prefs> Prefs::open(const std::string& dataFolder, std::string& e
     std::error_code ignored;
     store->file = fs::absolute(fs::path(dataFolder) / "save.db", ignored).string();
     int status = store->load();
-    if (meansDamage(status) && store->keepAside(status))
+    const bool repaired = meansDamage(status) && store->keepAside(status);
+    if (repaired)
         status = store->load();
     if (status != SQLITE_OK) {
         error = fmt::format("cannot use {}: {}", store->file, sqlite3_errstr(status));
         return nullptr;
     }
-    return std::unique_ptr<Prefs>(new Prefs(std::move(store)));
+    auto prefs = std::unique_ptr<Prefs>(new Prefs(std::move(store)));
+    // The new file must hold what was read before the game can be killed, or the next start would find it empty.
+    if (repaired)
+        prefs->commit();
+    return prefs;
 }
 
 Prefs::Prefs(std::unique_ptr<Store> store) : _store(std::move(store)) {}
@@ -219,7 +224,7 @@ bool Prefs::commit() {
     Store& store = *_store;
     if (store.pending.empty())
         return true;
-    // Retries come every frame, so they must neither wait nor fill the log.
+    // A retry must neither wait nor fill the log: the game goes on, and tries again at its next pause.
     sqlite3_busy_timeout(store.database, store.failing ? 0 : busyMilliseconds);
     const int status = store.writePending();
     const bool wasFailing = std::exchange(store.failing, status != SQLITE_OK);

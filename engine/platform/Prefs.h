@@ -8,11 +8,12 @@
 
 namespace scrapline {
 
-/// The key-value store: `save.db` in the data folder. Writes are seen at once and reach the disk together at `commit`.
+/// The key-value store: `save.db` in the data folder. Writes are seen at once and reach the disk together at `commit`,
+/// which the engine calls at the pause and quit notices only, as a phone's own preferences are written.
 class Prefs : public Service<Prefs> {
 public:
     /// Makes the folder and takes it for this process alone. Null, with one plain sentence in `error`, when it cannot.
-    /// A `save.db` that is no database is kept under another name and a new one begun.
+    /// A `save.db` that is no database is kept under another name and a new one begun with what could be read of it.
     static std::unique_ptr<Prefs> open(const std::string& dataFolder, std::string& error);
     /// What was not committed is dropped.
     ~Prefs();

@@ -161,6 +161,26 @@ TEST_F(Store, SetsAsideEveryFileThatIsNoSoundDatabase) {
     }
 }
 
+TEST_F(Store, WhatIsReadOfADamagedFileIsOnTheDiskAtOnce) {
+    Prefs::setString("kept", "readable");
+    prefs->commit();
+    // The file's pages are the schema, the rows and the index of the keys; the index is made unreadable.
+    std::string damaged = *readFile(file);
+    constexpr std::size_t pageSize = 4096;
+    ASSERT_EQ(damaged.size(), 3 * pageSize);
+    damaged.replace(2 * pageSize, pageSize, pageSize, '\xff');
+    prefs.reset();
+    writeFile(file, damaged);
+    reopen();
+    EXPECT_THAT(log.takeProblems(), ElementsAre(HasSubstr(file + ".damaged")));
+    ASSERT_EQ(Prefs::getString("kept"), "readable");
+
+    // Killed before anything else is saved.
+    reopen();
+    EXPECT_EQ(Prefs::getString("kept"), "readable");
+    EXPECT_THAT(log.takeProblems(), IsEmpty());
+}
+
 TEST_F(Store, AFullDiskIsReportedOnceAndTriedAgain) {
     Prefs::setString("money", "1");
     prefs->commit();

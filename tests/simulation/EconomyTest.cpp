@@ -611,6 +611,68 @@ TEST_F(EconomyTest, LeavingJustAsTheLoadingEndsKeepsTheTimeAway) {
     }
 }
 
+/// Without a pause or a quit in between, as a crash or a flat battery would.
+class KilledReturn : public EconomyTest {
+protected:
+    void killAndStartAgain(double secondsLater) {
+        options.clock.milliseconds = game->clock().milliseconds + std::llround(secondsLater * 1000);
+        start();
+    }
+};
+
+TEST_F(KilledReturn, PaysEverySecondAwayOnce) {
+    constexpr int eightHours = 8 * 3600, minute = 60;
+    startStored([] { ownVehicles(2); });
+    const BigInt perSecond = GameController::caculateUnLuckType();
+    // The loading takes a few seconds of its own, so the time away is read where the game measured it.
+    const auto offered = [&] {
+        EXPECT_EQ(game->panel(), "UIGather");
+        EXPECT_EQ(Data::waitingMoney, perSecond * Data::timeD_value);
+        return Data::timeD_value;
+    };
+    restart(eightHours);
+    const std::int64_t first = offered();
+    EXPECT_GE(first, eightHours);
+
+    killAndStartAgain(minute);
+    EXPECT_GE(offered(), first + minute);
+    const BigInt money = Data::_currentMoney + Data::waitingMoney;
+
+    // A pause hands the waiting income to the store, so the next return pays only what came since.
+    game->away(0);
+    killAndStartAgain(minute);
+    EXPECT_LT(offered(), 2 * minute);
+    EXPECT_EQ(Data::_currentMoney, money);
+}
+
+TEST_F(KilledReturn, BeginsTheDayOnce) {
+    startStored([] {
+        Data::DailyCheckInIndex = Data::DailyCheckDay = 3;
+        Data::TapCarCount = 9;
+    });
+    restart(86400);
+    EXPECT_EQ(Data::DailyCheckDay, 4);
+    EXPECT_EQ(Data::TapCarCount, 0);
+
+    killAndStartAgain(60);
+    EXPECT_EQ(Data::DailyCheckDay, 4);
+    EXPECT_EQ(Data::TapCarCount, 0);
+
+    Data::TapCarCount = 2;
+    game->away(1);
+    killAndStartAgain(60);
+    EXPECT_EQ(Data::DailyCheckDay, 4);
+    EXPECT_EQ(Data::TapCarCount, 2);
+}
+
+TEST_F(KilledReturn, NeverWindsACountdownBack) {
+    startStored([] { map().BeginTransportTruckAward(); });
+    game->away(600);
+    const std::int64_t left = slot(BuffSlot::Truck).duration;
+    killAndStartAgain(0);
+    EXPECT_LT(slot(BuffSlot::Truck).duration, left);
+}
+
 TEST_F(EconomyTest, OfflineIncomeIsPaidFromTenSecondsUpToADay) {
     const struct {
         int secondsAway, boostSeconds, paidSeconds;
