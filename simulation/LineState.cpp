@@ -13,6 +13,12 @@ bool SpecialBuff::holdsTopSpeed() {
     return runs(Lubricant) || runs(Firepower);
 }
 
+bool SpecialBuff::holds(DrivenPart part) {
+    if (part == DrivenPart::OutputEfficiency)
+        return runs(SpOutPut) || runs(Firepower);
+    return holdsTopSpeed();
+}
+
 float partValue(DrivenPart part) {
     return GameDataUtils::_currentPartDatas[static_cast<size_t>(part)]._mPartData;
 }

@@ -150,7 +150,7 @@ public:
     void LoopCheckBuffState3();
     /// Takes `GameDataUtils::timeD_value` seconds off every stored countdown.
     void ReduceAllBuffTime();
-    /// True while part values may go to the machines, that is unless "SpOutPut" or "Firepower" runs.
+    /// True unless "SpOutPut" or "Firepower" runs.
     static bool ForbiddenUpdateBuffInfo();
     void DispatchBuff();
 

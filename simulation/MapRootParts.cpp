@@ -1,6 +1,7 @@
 #include "data/GameDataUtils.h"
 #include "framework/CommonFlowEventMonitor.h"
 #include "simulation/DPlateing.h"
+#include "simulation/LineState.h"
 #include "simulation/MapRoot.h"
 #include "simulation/MotionClip.h"
 #include "simulation/ProductsBall.h"
@@ -69,20 +70,24 @@ void MapRoot::BuyOrUpgrateItemParts(int indexItemID, bool isfree) {
 }
 
 void MapRoot::UpdatePartsData(std::string_view partname, const CurrentPartData& curr, bool isinit) {
+    // A part that a special buff drives keeps its new value in its record until the buff ends and gives it back.
     const float value = curr._mPartData;
-    const bool allowed = ForbiddenUpdateBuffInfo();
-    if (partname == "OutputEfficiency" && allowed) {
-        GameDataUtils::LoopCreateBallTime = value;
-    } else if (partname == "PressSpeed" && allowed) {
-        _motionClip->Speed = value;
+    if (partname == "OutputEfficiency") {
+        if (!SpecialBuff::holds(DrivenPart::OutputEfficiency))
+            GameDataUtils::LoopCreateBallTime = value;
+    } else if (partname == "PressSpeed") {
+        if (!SpecialBuff::holds(DrivenPart::PressSpeed))
+            _motionClip->Speed = value;
     } else if (partname == "PressSize") {
         _motionClip->Size = value;
         _motionClip->SetingMotionClip();
-    } else if (partname == "CrusherSpeed" && allowed) {
-        setSawSpeed(value);
+    } else if (partname == "CrusherSpeed") {
         if (!isinit)
             GameDataUtils::teenthClipPosData._mPartData += divisionPointStep();
-        _dPlateing->_DPlateingDivisionPoint = GameDataUtils::teenthClipPosData._mPartData;
+        if (!SpecialBuff::holds(DrivenPart::CrusherSpeed)) {
+            setSawSpeed(value);
+            _dPlateing->_DPlateingDivisionPoint = GameDataUtils::teenthClipPosData._mPartData;
+        }
     } else if (partname == "CrusherSize") {
         _dPlateing->Radio = value;
         _dPlateing->OnSetingDPlateing();

@@ -28,6 +28,15 @@ float partValue(Part part) {
     return GameDataUtils::_currentPartDatas[part]._mPartData;
 }
 
+/// What the parts drive that a special buff may take over: the spawn period, the press, the saws and their split point.
+struct Machines {
+    float output, press, saw, split;
+    bool operator==(const Machines&) const = default;
+    friend void PrintTo(const Machines& m, std::ostream* out) {
+        *out << "{" << m.output << ", " << m.press << ", " << m.saw << ", " << m.split << "}";
+    }
+};
+
 // Vehicles
 
 TEST_F(EconomyTest, AVehicleLevelNeedsMoreThanItsPriceAndRepricesWhatIsOnTheLine) {
@@ -288,8 +297,48 @@ TEST_F(EconomyTest, TheOtherSpecialBuffsEachTakeOnlyTheirOwnPart) {
     startSpecialBuff("Lubricant");
     EXPECT_EQ(Data::LoopCreateBallTime, 4);
     EXPECT_EQ(Time::timeScale(), 2);
-    raisePart(PressSpeed, 1);
-    EXPECT_EQ(map().MotionClip()->Speed, partValue(PressSpeed));
+}
+
+// Part levels bought while a buff drives the machines: stored whole at once, on the machines when the buff ends.
+TEST_F(EconomyTest, APartBoughtDuringASpecialBuffWaitsForItsEndWithoutWeakeningIt) {
+    const auto machines = [] {
+        return Machines{Data::LoopCreateBallTime, map().MotionClip()->Speed, map().DPlateing()->Speed,
+                        map().DPlateing()->_DPlateingDivisionPoint};
+    };
+    const auto fromParts = [] {
+        return Machines{partValue(OutputEfficiency), partValue(PressSpeed), partValue(CrusherSpeed),
+                        Data::teenthClipPosData._mPartData};
+    };
+    const struct {
+        std::string_view kind;
+        bool output, press, saw;
+    } cases[] = {
+        {"SpOutPut", true, false, false},
+        {"Lubricant", false, true, true},
+        {"Firepower", true, true, true},
+        {"RareMetals", false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        startQuiet();
+        const float split = Data::teenthClipPosData._mPartData, step = Data::_worldPartsDatas.end()[-2].Inter;
+        startSpecialBuff(c.kind);
+        const Machines buffed = machines();
+        for (const Part part : {OutputEfficiency, PressSpeed, CrusherSpeed})
+            raisePart(part, 2);
+        EXPECT_NEAR(Data::teenthClipPosData._mPartData, split + 2 * step, 1e-5);
+        const Machines now = machines(), parts = fromParts();
+        EXPECT_EQ(now.output, c.output ? buffed.output : parts.output);
+        EXPECT_EQ(now.press, c.press ? buffed.press : parts.press);
+        EXPECT_EQ(now.saw, c.saw ? buffed.saw : parts.saw);
+        EXPECT_EQ(now.split, c.saw ? buffed.split : parts.split);
+
+        slot(BuffSlot::Special).duration = 1;
+        game->wait(1.1);
+        EXPECT_EQ(machines(), fromParts());
+        raisePart(CrusherSpeed, 3);
+        EXPECT_NEAR(map().DPlateing()->_DPlateingDivisionPoint, split + 3 * step, 1e-5);
+    }
 }
 
 TEST_F(EconomyTest, ABuffThatReplacesFirepowerGetsAnOrdinaryLine) {
