@@ -272,8 +272,8 @@ private:
     /// Brings a kind's row, and its products on the line, up to date with its record.
     void publishVehicle(int index);
     void cancelBoostTimers();
-    /// Drops a spell at top speed that is cut short, so that the next one is timed from its own start.
-    void abandonTopSpeed() { isTopSpeed = false; }
+    /// Ends the spell at top speed, if one runs, and counts its seconds as boost time, also when it is cut short.
+    void endTopSpeed();
     void setGlow(float alpha);
     void showTopSpeed(bool on);
     /// The press's speed with the boost at its top.

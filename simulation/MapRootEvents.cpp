@@ -84,7 +84,7 @@ void MapRoot::ActualizeRandomSPBuff() {
         return;
 
     cancelBoostTimers();
-    abandonTopSpeed();
+    endTopSpeed();
     // The press would otherwise end the buff's speed with the stroke that ends a hold.
     isUpPress2 = false;
     _dPlateing->_DPlateingDivisionPoint = GameDataUtils::teenthClipPosData._mPartData + divisionPointLift;

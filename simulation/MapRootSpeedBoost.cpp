@@ -43,7 +43,7 @@ void MapRoot::AddSpeedBtnClick(bool isLongPress, bool isPress) {
         _motionClip->isShark |= isPress;
         _motionClip->isClose = isPress;
         btnCount = topLevel();
-        abandonTopSpeed();
+        endTopSpeed();
     } else {
         ++btnCount;
     }
@@ -90,12 +90,18 @@ void MapRoot::loopClickCount() {
 }
 
 void MapRoot::CountTimeToColdDown() {
-    isTopSpeed = false;
-    GameDataUtils::_achievementBuriedPoint._BoostTime += GameController::NowTimeIndex() - topSpeedTime;
+    endTopSpeed();
     if (!GameDataUtils::isHasGuidedScore)
         ++GameDataUtils::CountTimeToColdDownTime;
     showTopSpeed(false);
     schedule(&MapRoot::loopClickCount, GameDataUtils::_accelerate._ReduceTime, fallKey);
+}
+
+void MapRoot::endTopSpeed() {
+    if (!isTopSpeed)
+        return;
+    isTopSpeed = false;
+    GameDataUtils::_achievementBuriedPoint._BoostTime += GameController::NowTimeIndex() - topSpeedTime;
 }
 
 void MapRoot::SetMotionAndPlateingState() {

@@ -410,6 +410,32 @@ TEST_F(EconomyTest, TopSpeedGlowsYellowAndCountsOnlyTheTimeSpentThere) {
     EXPECT_NEAR(boostTime(), 8, 2);
 }
 
+TEST_F(EconomyTest, TopSpeedThatAHoldOrABuffCutsShortCountsUpToTheCut) {
+    const struct {
+        std::string_view name;
+        std::function<void()> cut;
+    } cases[] = {
+        {"hold",
+         [] {
+             map().AddSpeedBtnClick(true, true);
+             map().AddSpeedBtnClick(true, false);
+         }},
+        {"Lubricant", [] { startSpecialBuff("Lubricant"); }},
+        {"Firepower", [] { startSpecialBuff("Firepower"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        startQuiet();
+        Data::_accelerate = {._MaxClick = 2, ._PressLimitMultiple = 1, ._ReduceTime = 1, ._MaxKeepTime = 10};
+        for (int tap = 0; tap < 3; ++tap)
+            map().AddSpeedBtnClick(false, false);
+        game->wait(4);
+        c.cut();
+        game->wait(15);
+        EXPECT_EQ(Data::_achievementBuriedPoint._BoostTime, 4);
+    }
+}
+
 // Random events
 
 TEST_F(EconomyTest, TheDrawFollowsTheWeightsAndGivesNoMultiplierWhileOneRuns) {
