@@ -44,6 +44,9 @@ void UIFreeLevelUpPanel::OpenUpdatePanelInfo(Callback callback, const OptionData
 }
 
 void UIFreeLevelUpPanel::WatchADS() {
+    // Taken while the panel opens, the offer would be spent and the panel left open, since it cannot close yet.
+    if (animtions()->isPlaying())
+        return;
     if (const Callback takeOffer = std::exchange(FinshCallBack, nullptr)) {
         takeOffer();
         ClosePanel();

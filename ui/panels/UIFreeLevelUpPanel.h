@@ -16,8 +16,9 @@ public:
 
     /// `callback` runs at most once, when the offer is taken.
     void OpenUpdatePanelInfo(Callback callback, const OptionData& Itemdata);
+    /// Both do nothing while the panel is still opening, so a run of taps on a buy button can neither take the offer
+    /// nor dismiss it.
     void WatchADS();
-    /// Does nothing while the panel is still opening, so a run of taps on a buy button cannot dismiss it.
     void ClosePanel();
 
 private:

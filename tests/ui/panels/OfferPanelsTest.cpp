@@ -254,20 +254,36 @@ TEST_F(OfferPanels, TheDashboardRisesAStepForEachWholeVideo) {
     expectBackOnMainScreen("UIDashboard");
 }
 
-TEST_F(OfferPanels, TheLastAffordableUpgradeOffersFiveLevelsForAVideo) {
+/// A game at level 10 with the vehicle list open, whose first vehicle can be bought up to the free level-up offer.
+class FreeLevelUpOffer : public PanelTest {
+protected:
     const std::string frame = "UIFreeLevelUpPanel/BackGroup/";
-    const std::string vehicles = "UIMainFactory/UIRL/CommodityPanelGroup/PropertyPanel/Vehicle/";
-    startStored([] { Data::_currentLevel(10); });
-    const OptionData* row = &Data::_ballOptionData[0];
-    game->tap(vehicles + "Button_Settings");
-    for (const auto& [mode, freeLevels] : {std::pair{Ads::Skip, 0}, {Ads::Reward, 5}}) {
+
+    void SetUp() override {
+        PanelTest::SetUp();
+        startStored([] { Data::_currentLevel(10); });
+        row = &Data::_ballOptionData[0];
+        game->tap(vehicles + "Button_Settings");
+    }
+    /// Waits for a video of that kind, then buys the last affordable level; the offer's opening clip has just begun.
+    void buyTheLastAffordableLevel(Ads mode) {
         ads(mode);
         game->wait(nextVideoTime);
         factoryMap().FreeLevelUpCD = 0;
         Data::_currentMoney = row->_mlebelBtntext + 1;
         factoryMap().UnLockProduction();
-        tapAndSettle(vehicles + "Panel_Settings/[0]/Button_Buy");
+        game->tap(vehicles + "Panel_Settings/[0]/Button_Buy");
         ASSERT_EQ(game->panel(), "UIFreeLevelUpPanel");
+    }
+
+    const std::string vehicles = "UIMainFactory/UIRL/CommodityPanelGroup/PropertyPanel/Vehicle/";
+    const OptionData* row = nullptr;
+};
+
+TEST_F(FreeLevelUpOffer, TheLastAffordableUpgradeOffersFiveLevelsForAVideo) {
+    for (const auto& [mode, freeLevels] : {std::pair{Ads::Skip, 0}, {Ads::Reward, 5}}) {
+        ASSERT_NO_FATAL_FAILURE(buyTheLastAffordableLevel(mode));
+        game->wait(clipTime);
         const int level = row->_mPromotionLevel;
         EXPECT_EQ(game->text(frame + "Text_2"), fmt::format("Level {}", level + 5));
         game->tap(frame + "WatchADSButton");
@@ -275,6 +291,20 @@ TEST_F(OfferPanels, TheLastAffordableUpgradeOffersFiveLevelsForAVideo) {
         EXPECT_EQ(row->_mPromotionLevel - level, freeLevels);
         EXPECT_EQ(game->panel(), "UIMainFactory");
     }
+    expectBackOnMainScreen("UIFreeLevelUpPanel");
+}
+
+TEST_F(FreeLevelUpOffer, TakesNoPressWhileItOpens) {
+    ASSERT_NO_FATAL_FAILURE(buyTheLastAffordableLevel(Ads::Reward));
+    const int level = row->_mPromotionLevel;
+    game->tap(frame + "WatchADSButton");
+    game->tap(frame + "CloseButton");
+    game->wait(clipTime);
+    EXPECT_EQ(row->_mPromotionLevel, level);
+    ASSERT_EQ(game->panel(), "UIFreeLevelUpPanel");
+
+    tapAndSettle(frame + "WatchADSButton");
+    EXPECT_EQ(row->_mPromotionLevel - level, 5);
     expectBackOnMainScreen("UIFreeLevelUpPanel");
 }
 
