@@ -160,8 +160,13 @@ void RecycledList::FillCells() {
         if (!CreateCell(Cells.back()->dataIndex + 1) || CellsTailEdge() <= tail)
             break;
     }
-    // Scrolling back with only just enough cells uncovers the head before the last cell has left the view.
+    // Scrolling back with only just enough cells uncovers the head before the last cell has left the view. A content
+    // that jumps back without a scroll step, as when it shrinks, uncovers it with the cells left past the view.
     while (Cells.front()->dataIndex > 0 && ActiveHeadEdge() < CellsHeadEdge() - spacing) {
+        if (lastCellPastTheView()) {
+            MoveCellLastToFirst();
+            continue;
+        }
         RecycledCell* cell = makeCell(Cells.front()->dataIndex - 1);
         if (!cell)
             return;
@@ -177,9 +182,13 @@ void RecycledList::ReuseCells(Vec2 scrollVector) {
         while (ActiveHeadEdge() >= CellsHeadEdge() + GetCellSize(Cells.front()->dataIndex))
             MoveCellFirstToLast();
     } else if (onward < 0) {
-        while (ActiveTailEdge() <= CellsTailEdge() - GetCellSize(Cells.back()->dataIndex))
+        while (lastCellPastTheView())
             MoveCellLastToFirst();
     }
+}
+
+bool RecycledList::lastCellPastTheView() const {
+    return ActiveTailEdge() <= CellsTailEdge() - GetCellSize(Cells.back()->dataIndex);
 }
 
 void RecycledList::MoveCellFirstToLast() {

@@ -10,6 +10,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 /// A list 1000 units square over cells of 200 with gaps of 20, whose rows are named by their indices.
 class RecycledLists : public FrameworkTest {
@@ -151,6 +152,22 @@ TEST_F(RecycledLists, ARefreshKeepsTheCellsAndNewDataReplacesThem) {
     EXPECT_FALSE(cell);
     EXPECT_EQ(content->rect().height, 1000);
     EXPECT_EQ(content->anchoredPosition().y, 0);
+}
+
+TEST_F(RecycledLists, FewerRowsFarDownTheListAreShownByTheCellsItHas) {
+    for (const auto& [rows, firstShown] : {std::pair(20, 9), {1000, 995}}) {
+        SCOPED_TRACE(rows);
+        makeList(rows);
+        scrollTo(static_cast<float>(firstShown) * 220);
+        const std::vector<ExampleItem> three{{"a"}, {"b"}, {"c"}};
+        list->SetCellDataNotCreate(three);
+        log.takeProblems();
+        wait(1);
+        EXPECT_EQ(content->anchoredPosition().y, 0);
+        EXPECT_THAT(shown(), StartsWith("a b c -"));
+        EXPECT_LE(content->childCount(), 6) << "as many as cover the view on its way back";
+        EXPECT_EQ(textAt({0, 490}), "a");
+    }
 }
 
 TEST_F(RecycledLists, AnEmptyListAndBrokenSettingsNeitherHangNorCrash) {
