@@ -12,6 +12,13 @@ namespace {
 /// The object of the manager that was created last.
 Ref<SceneObject> m_pMainObject;
 
+VexaTextureManage::Atlas loadAtlas(std::string_view path) {
+    VexaTextureManage::Atlas atlas = Sprites::loadAll(path);
+    if (atlas.empty())
+        Log::error(fmt::format("图集路径下没有图片 ------- {}", path));
+    return atlas;
+}
+
 } // namespace
 
 VexaTextureManage* VexaTextureManage::getInstance() {
@@ -31,13 +38,13 @@ void VexaTextureManage::OnCreate() {
 
 void VexaTextureManage::LoadAtlasSprite(std::string_view _spriteAtlasPath) {
     if (!m_pAtlasDic.contains(_spriteAtlasPath))
-        m_pAtlasDic.emplace(_spriteAtlasPath, Sprites::loadAll(_spriteAtlasPath));
+        m_pAtlasDic.emplace(_spriteAtlasPath, loadAtlas(_spriteAtlasPath));
 }
 
 const Sprite* VexaTextureManage::LoadAtlasSprite(std::string_view _spriteAtlasPath, std::string_view _spriteName) {
     if (const Sprite* cached = FindSpriteFormBuffer(_spriteAtlasPath, _spriteName))
         return cached;
-    const Atlas loaded = Sprites::loadAll(_spriteAtlasPath);
+    const Atlas loaded = loadAtlas(_spriteAtlasPath);
     m_pAtlasDic.emplace(_spriteAtlasPath, loaded);
     return SpriteFormAtlas(loaded, _spriteName);
 }

@@ -13,7 +13,8 @@ struct Sprite;
 
 namespace scrapline::inline CommonWorkFlow {
 
-/// Hands out sprites by atlas folder and name. A name that the atlas lacks is a warning in the log and gives null.
+/// Hands out sprites by atlas folder and name. A name that the atlas lacks is a warning in the log and gives null; a
+/// folder that holds no pictures is an error in the log each time it is loaded.
 class VexaTextureManage : public Component {
 public:
     using Atlas = std::vector<const Sprite*>;

@@ -1,5 +1,6 @@
 #include "simulation/LoadingScene.h"
 
+#include "data/EnumUtils.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "framework/VexaTextureManage.h"
@@ -33,7 +34,8 @@ void LoadingScene::LoadButton() {
 Routine LoadingScene::StartLoading() {
     const std::shared_ptr<SceneLoad> op = World::loadSceneAsync(gameSceneIndex);
     op->allowActivation = false;
-    VexaTextureManage::getInstance()->LoadAtlasSprite("TexturesOnLoad/BallImageGroup");
+    // The balls wear their vehicles' pictures, which lie in the vehicle atlas; there is no atlas of balls of their own.
+    VexaTextureManage::getInstance()->LoadAtlasSprite(EnumUtils::GetTexturePackPath(TexturePackPath::WorldCarTexGroup));
     VexaTextureManage::getInstance()->LoadAtlasSprite("TexturesOnLoad/UITextureGroups");
     PoolManager::_ins->InitPool();
     PoolManager::_ins->CreateEffectsInPool();

@@ -77,7 +77,10 @@ TEST_F(Kit, AnAtlasIsCachedByItsFirstUseAndWarnsOfNamesItLacks) {
     EXPECT_EQ(cache->LoadAtlasSprite(icons, "Coin"), nullptr);
     EXPECT_THAT(log.takeProblems(), ElementsAre(warning, warning));
     EXPECT_EQ(cache->LoadAtlasSprite("Nowhere", "Coin"), nullptr);
-    EXPECT_THAT(log.takeProblems(), ElementsAre(warning));
+    EXPECT_THAT(log.takeProblems(), ElementsAre("图集路径下没有图片 ------- Nowhere", warning));
+    cache->LoadAtlasSprite("Elsewhere");
+    cache->LoadAtlasSprite("Elsewhere");
+    EXPECT_THAT(log.takeProblems(), ElementsAre("图集路径下没有图片 ------- Elsewhere"));
 
     cache->DeleteAtlas(icons);
     EXPECT_EQ(cache->FindSpriteFormBuffer(icons, "coin"), nullptr);

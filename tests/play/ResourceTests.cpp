@@ -1,8 +1,10 @@
+#include "data/EnumUtils.h"
 #include "data/GameDataUtils.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
 #include "engine/text/TextLayout.h"
+#include "framework/VexaTextureManage.h"
 #include "tests/support/GameTest.h"
 
 #include <fmt/core.h>
@@ -51,6 +53,16 @@ TEST_F(ResourceFiles, EveryVehicleHasFourLooksWithTheirPiecesAndEveryTruckLoadIt
         paths.push_back(fmt::format("UIMianTexture/GreenCar_{}", loads));
     for (const std::string& path : paths)
         EXPECT_TRUE(Sprites::find("TexturesOnLoad/" + path)) << path;
+}
+
+TEST_F(ResourceFiles, TheAtlasesLoadedAtTheStartHoldTheirPictures) {
+    // An atlas folder without pictures would be an error in the log.
+    start();
+    const VexaTextureManage* atlases = VexaTextureManage::getInstance();
+    for (const auto& [folder, picture] :
+         {std::pair(EnumUtils::GetTexturePackPath(TexturePackPath::WorldCarTexGroup), "Car1_Detail1"),
+          {"TexturesOnLoad/UITextureGroups", "Quest_ADSNum"}})
+        EXPECT_TRUE(atlases->FindSpriteFormBuffer(folder, picture)) << folder;
 }
 
 TEST_F(ResourceFiles, ThePicturesFitThreePages) {
