@@ -46,7 +46,10 @@ TEST_F(FrameworkInGame, TheCameraShakesOnlyWhileTheDropViewRests) {
     EXPECT_NEAR(camera->position().x, 0, 1e-5f);
 
     game->drag("270,300", "270,500", 0.1);
-    ASSERT_NE(GameController::_instance->_mapRoot->DropCtrl()->_scrollRect()->velocity(), Vec2(0));
+    DropCameraScroll* drop = GameController::_instance->_mapRoot->DropCtrl();
+    ASSERT_NE(drop->_scrollRect()->velocity(), Vec2(0));
+    // Linked to the view, the camera is put back in place on every step of the glide, shaken or not.
+    drop->ScrollMoveSwitch(false);
     EXPECT_NEAR(swayOfAShake(), 0, 1e-5f);
 }
 
