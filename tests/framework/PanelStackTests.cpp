@@ -184,9 +184,12 @@ TEST_F(PanelStack, APanelOpenedDuringAnotherOnesCloseClipClosesAsAsked) {
 TEST_F(PanelStack, TheGuardIsNeverLeftSet) {
     panels->CloseCurrentPanelWithAnim();
     open("Main");
+    open("Below");
     open("NoClip");
     panels->CloseCurrentPanelWithAnim();
-    EXPECT_EQ(top(), "Main");
+    EXPECT_EQ(top(), "Below");
+    panels->CloseCurrentPanelWithAnim();
+    EXPECT_EQ(top(), "Main") << "a panel without a close clip is hidden at once, and holds back nothing";
 
     const Panel* dialog = open("Dialog", Open_NotDisable, "Animated");
     panels->CloseCurrentPanelWithAnim();
@@ -194,6 +197,9 @@ TEST_F(PanelStack, TheGuardIsNeverLeftSet) {
     open("Dialog");
     wait(1);
     EXPECT_TRUE(dialog->object()->active());
+    open("Main");
+    panels->CloseCurrentPanelWithAnim();
+    EXPECT_EQ(top(), "Dialog") << "a close clip cut short by opening holds back nothing";
     panels->CloseCurrentPanelWithAnim();
     EXPECT_EQ(top(), "Main");
 }
