@@ -45,6 +45,7 @@ public:
         _android._connected = true;
         _android._videoReported = false;
         _android._secondsToNextVideo = 0;
+        _android._video.reset();
         return _android._params;
     }
 
@@ -93,13 +94,24 @@ JavaResult DesktopAndroid::answer(std::string_view method, const std::vector<Jav
     return JavaValue();
 }
 
+std::shared_ptr<DesktopVideo> DesktopAndroid::video() const {
+    return _video && _video->up() ? _video : nullptr;
+}
+
 void DesktopAndroid::playAdvert(const std::string& request) {
     if (Json::parse(request).value_or(Json()).getInt("adType") != AdType::RewardedVideo)
         return;
-    if (_ads == Ads::Reward)
+    _videoReported = false;
+    if (_ads == Ads::Watch)
+        _video = std::make_shared<DesktopVideo>([this](bool watched) { endAdvert(watched); });
+    else
+        endAdvert(_ads == Ads::Reward);
+}
+
+void DesktopAndroid::endAdvert(bool watched) {
+    if (watched)
         deliver(advertMessage(AdMessage::Reward, AdType::RewardedVideo, "reward", 1));
     deliver(advertMessage(AdMessage::PlayStatus, AdType::RewardedVideo, "adPlayStatus", 0));
-    _videoReported = false;
     _secondsToNextVideo = secondsBetweenVideos;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/DesktopVideo.h"
 #include "engine/platform/Java.h"
 
 #include <deque>
@@ -11,12 +12,14 @@
 
 namespace scrapline {
 
-/// What takes the place of the Android side on a desktop. A rewarded video is ready, is over before the next frame
-/// and is ready again five seconds later; there are no banners or interstitials; the consent dialog is the game's own.
+/// What takes the place of the Android side on a desktop. A rewarded video is ready, plays (or is over before the
+/// next frame) and is ready again five seconds after it ends; there are no banners or interstitials; the consent
+/// dialog is the game's own.
 class DesktopAndroid : public JavaRuntime {
 public:
-    /// Videos pay, are closed early, or are never ready.
-    enum class Ads { Reward, Skip, None };
+    /// Videos pay at once; are closed at once; are never ready; or play over the game for their length and pay if
+    /// watched to the end, as on a phone.
+    enum class Ads { Reward, Skip, None, Watch };
     /// The name of a call and its text argument, if it had one.
     using Sent = std::pair<std::string, std::string>;
 
@@ -33,6 +36,10 @@ public:
     /// Hands the game a message from the Android side at the start of the next frame.
     void deliver(std::string text);
 
+    /// The video that is playing; null when none is.
+    std::shared_ptr<DesktopVideo> video() const;
+
+    std::shared_ptr<JavaScreen> screen() override { return video(); }
     JavaResult currentActivity() override;
     JavaResult callStatic(std::string_view className, std::string_view method,
                           const std::vector<JavaValue>& arguments) override;
@@ -43,6 +50,8 @@ private:
 
     JavaResult answer(std::string_view method, const std::vector<JavaValue>& arguments);
     void playAdvert(const std::string& request);
+    /// Tells the game how a video went.
+    void endAdvert(bool watched);
 
     Ads _ads = Ads::Reward;
     int _notchHeight = 0;
@@ -54,6 +63,7 @@ private:
     /// What the game believes.
     bool _videoReported = false;
     float _secondsToNextVideo = 0;
+    std::shared_ptr<DesktopVideo> _video;
     bool _consentAsked = false;
 };
 

@@ -41,7 +41,9 @@ int play(std::span<char*> arguments) {
 
     device.locale = systemLocale();
     settings.seed = std::random_device()();
-    settings.java = std::make_shared<DesktopAndroid>();
+    const auto android = std::make_shared<DesktopAndroid>();
+    android->ads(DesktopAndroid::Ads::Watch);
+    settings.java = android;
     settings.sound = true;
 
     std::string error;

@@ -98,7 +98,7 @@ void Engine::loadFirstScene() {
 void Engine::frame(float seconds, const std::function<void()>& draw) {
     Services& services = *_services;
     World& world = services.world;
-    if (Device::abandoned())
+    if (Device::abandoned() || (_cover && runCovered(seconds, draw)))
         return;
     services.time.beginFrame(seconds);
 
@@ -129,27 +129,57 @@ void Engine::frame(float seconds, const std::function<void()>& draw) {
 
     world.resumeRoutines(Wait::endOfFrame);
     world.endFrame();
+    if (std::shared_ptr<JavaScreen> screen = Java::runtime().screen())
+        cover(std::move(screen));
+}
+
+bool Engine::runCovered(float seconds, const std::function<void()>& draw) {
+    _services->pointer.handOver([this](bool pressed, Vec2 point) { _cover->touch(pressed, point); });
+    if (_cover->advance(seconds)) {
+        if (draw)
+            draw();
+        return true;
+    }
+    _cover.reset();
+    _services->render.overlay({});
+    if (!_paused) {
+        _services->audio.pause(false);
+        notifyResumed();
+    }
+    return false;
+}
+
+void Engine::cover(std::shared_ptr<JavaScreen> screen) {
+    _cover = std::move(screen);
+    _services->render.overlay([cover = _cover.get()](Painter& painter) { cover->draw(painter); });
+    if (!_paused) {
+        notifyPaused();
+        commit();
+    }
 }
 
 void Engine::pause() {
-    if (std::exchange(_paused, true))
+    if (std::exchange(_paused, true) || _cover)
         return;
-    _services->pointer.cancel();
-    _services->world.notify([](Component& component) { component.OnApplicationFocus(false); });
-    _services->world.notify([](Component& component) { component.OnApplicationPause(true); });
-    _services->audio.pause(true);
+    notifyPaused();
     commit();
 }
 
 void Engine::resume() {
-    if (!_paused)
+    if (!std::exchange(_paused, false) || _cover)
         return;
     _services->audio.pause(false);
     notifyResumed();
 }
 
+void Engine::notifyPaused() {
+    _services->pointer.cancel();
+    _services->world.notify([](Component& component) { component.OnApplicationFocus(false); });
+    _services->world.notify([](Component& component) { component.OnApplicationPause(true); });
+    _services->audio.pause(true);
+}
+
 void Engine::notifyResumed() {
-    _paused = false;
     _services->world.notify([](Component& component) { component.OnApplicationPause(false); });
     _services->world.notify([](Component& component) { component.OnApplicationFocus(true); });
 }
@@ -158,8 +188,11 @@ bool Engine::quit() {
     if (Device::abandoned())
         return false;
     // A paused game first learns of the time it was away, or the quit would pass that off as time played.
-    if (_paused)
+    if (_paused || _cover)
         notifyResumed();
+    _paused = false;
+    _cover.reset();
+    _services->render.overlay({});
     _services->world.notify([](Component& component) { component.OnApplicationQuit(); });
     return commit();
 }

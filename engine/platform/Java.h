@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/core/Service.h"
 
 #include <functional>
@@ -13,6 +14,7 @@
 namespace scrapline {
 
 class JavaObject;
+class Painter;
 using JavaValue = std::variant<std::monostate, bool, int, std::string, std::shared_ptr<JavaObject>>;
 /// Nothing when the call failed; the failure has been logged. A Java null and `void` are `std::monostate`.
 using JavaResult = std::optional<JavaValue>;
@@ -25,10 +27,24 @@ public:
     virtual JavaResult field(std::string_view name) = 0;
 };
 
+/// A screen that the Java side puts over the app, as an advert does on a phone. While it is up the app is paused and
+/// runs no frames; the screen gets the pointer and is drawn over the app's last picture. Points are in screen pixels
+/// from the lower left.
+class JavaScreen {
+public:
+    virtual ~JavaScreen() = default;
+    /// That much time has passed; returns whether it is still up.
+    virtual bool advance(float seconds) = 0;
+    virtual void touch(bool pressed, Vec2 point) = 0;
+    virtual void draw(Painter& painter) const = 0;
+};
+
 /// The Java side of the app, or something that takes its place.
 class JavaRuntime {
 public:
     virtual ~JavaRuntime() = default;
+    /// What it shows over the app; looked at after every frame. Null while the app is in front.
+    virtual std::shared_ptr<JavaScreen> screen() { return nullptr; }
     virtual JavaResult currentActivity() = 0;
     /// `className` is written with dots.
     virtual JavaResult callStatic(std::string_view className, std::string_view method,

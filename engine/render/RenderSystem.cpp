@@ -91,18 +91,23 @@ void RenderSystem::drawScene(int x, int y, int width, int height) {
     glViewport(x, y, width, height);
     clearTo(camera ? camera->background() : Color{0, 0, 0});
     _batch->begin({width, height});
-    if (!camera)
-        return;
+    if (camera) {
+        const Rect view = camera->view();
+        _queue.clear();
+        for (const auto& root : World::roots())
+            queueVisible(*root, view);
+        std::ranges::stable_sort(_queue, {},
+                                 [](const Queued& queued) { return std::pair(queued.layer, queued.order); });
 
-    const Rect view = camera->view();
-    _queue.clear();
-    for (const auto& root : World::roots())
-        queueVisible(*root, view);
-    std::ranges::stable_sort(_queue, {}, [](const Queued& queued) { return std::pair(queued.layer, queued.order); });
-
-    Painter painter(*_atlas, *_batch, view, {width, height});
-    for (const Queued& queued : _queue)
-        queued.renderer->draw(painter);
+        Painter painter(*_atlas, *_batch, view, {width, height});
+        for (const Queued& queued : _queue)
+            queued.renderer->draw(painter);
+    }
+    if (_overlay) {
+        Painter painter(*_atlas, *_batch, Rect::between(Vec2(0), {Device::screenWidth(), Device::screenHeight()}),
+                        {width, height});
+        _overlay(painter);
+    }
     _batch->flush();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Service.h"
 #include "engine/render/Picture.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@ namespace scrapline {
 
 class Atlas;
 class Batch;
+class Painter;
 class Renderer;
 class SceneObject;
 
@@ -32,6 +34,8 @@ public:
     Picture capture();
     /// Of the last drawing.
     int drawCalls() const;
+    /// What is drawn over the scene, in screen pixels from the lower left, by something outside it; empty for nothing.
+    void overlay(std::function<void(Painter&)> draw) { _overlay = std::move(draw); }
 
 private:
     friend class Renderer;
@@ -51,6 +55,7 @@ private:
     std::vector<Queued> _queue;
     std::unique_ptr<Atlas> _atlas;
     std::unique_ptr<Batch> _batch;
+    std::function<void(Painter&)> _overlay;
 };
 
 } // namespace scrapline

@@ -10,6 +10,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace scrapline {
 
@@ -122,6 +123,14 @@ void Pointer::cancel() {
     _queue.clear();
     if (_down)
         endTouch(false);
+}
+
+void Pointer::handOver(const std::function<void(bool pressed, Vec2 point)>& touch) {
+    for (const Input& input : std::exchange(_queue, {}))
+        if (input.kind == Input::Kind::Move)
+            _position = input.value;
+        else if (input.kind == Input::Kind::Press || input.kind == Input::Kind::Release)
+            touch(input.kind == Input::Kind::Press, _position);
 }
 
 void Pointer::update() {

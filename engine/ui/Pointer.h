@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -85,6 +86,8 @@ public:
     void backspace();
     /// Ends a press without a click, at once: the app is being paused.
     void cancel();
+    /// Hands the queued presses and releases, each at its point, to what lies over the paused app instead of the scene.
+    void handOver(const std::function<void(bool pressed, Vec2 point)>& touch);
 
     /// Fits the canvases, then delivers the queued input.
     void update();

@@ -1,5 +1,7 @@
 #include "data/GameDataUtils.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
+#include "engine/ui/Pointer.h"
 #include "tests/support/ServicesTest.h"
 
 #include <fmt/core.h>
@@ -73,6 +75,59 @@ TEST_F(Services, OnTheDesktopAVideoPaysBeforeTheNextFrameAndIsReadyAgainAfterFiv
     android->ads(DesktopAndroid::Ads::None);
     frames();
     EXPECT_FALSE(services().HasVideoADS());
+}
+
+TEST_F(Services, OnTheDesktopAVideoCoversThePausedGameForItsLengthAndPaysOnlyWhenWatchedToTheEnd) {
+    android->ads(DesktopAndroid::Ads::Watch);
+    launch();
+    frames();
+    android->takeSent();
+    const auto play = [this] {
+        services().ShowADS(AdType::RewardedVideo, 20, pay);
+        frames();
+        EXPECT_THAT(android->takeSent(), ElementsAre(Pair("cc", R"({"adType":2,"adPlace":20})"), Pair("ii", "")))
+            << "the game is paused as the video comes up";
+        EXPECT_TRUE(services().ADSPlaying());
+        EXPECT_EQ(android->screen(), android->video());
+        return android->video();
+    };
+    const auto ended = [this](int paidBefore) {
+        EXPECT_THAT(android->takeSent(), ElementsAre(Pair("jj", ""))) << "resumed and focused";
+        EXPECT_FALSE(android->video());
+        EXPECT_FALSE(services().ADSPlaying());
+        EXPECT_EQ(paid, paidBefore);
+    };
+
+    const std::shared_ptr<DesktopVideo> video = play();
+    ASSERT_TRUE(video);
+    EXPECT_EQ(video->secondsLeft(), 30);
+    const std::int64_t frame = Time::frameCount();
+    wait(10);
+    EXPECT_EQ(video->secondsLeft(), 20);
+    EXPECT_EQ(Time::frameCount(), frame) << "no game frame runs under the video";
+    Pointer::current().moveTo(Vec2(Device::screenWidth(), Device::screenHeight()) / 2.f);
+    Pointer::current().press();
+    frames();
+    Pointer::current().moveTo(DesktopVideo::closeControl().center());
+    Pointer::current().release();
+    wait(19.8f);
+    EXPECT_EQ(video->secondsLeft(), 1) << "a press that began beside the close control does not close it";
+    EXPECT_THAT(android->takeSent(), IsEmpty());
+    EXPECT_EQ(paid, 0);
+    wait(0.3f);
+    ended(1);
+    EXPECT_EQ(Data::WachADSNum, 1);
+    EXPECT_GT(Time::frameCount(), frame);
+
+    ASSERT_TRUE(play());
+    wait(5);
+    Pointer::current().moveTo(DesktopVideo::closeControl().center());
+    Pointer::current().press();
+    frames();
+    Pointer::current().release();
+    frames();
+    ended(1);
+    EXPECT_EQ(Data::WachADSNum, 1);
 }
 
 TEST_F(Services, ACallbackRunsAtMostOnceAndOnlyForItsOwnAdvert) {
