@@ -52,7 +52,7 @@ protected:
     const Callback pay = [this] { ++paid; };
 };
 
-TEST_F(Services, OnTheDesktopAVideoPaysBeforeTheNextFrameAndIsReadyAgainAfterFiveSeconds) {
+TEST_F(Services, AnInstantVideoPaysBeforeTheNextFrameAndIsReadyAgainAfterFiveSeconds) {
     launch();
     frames();
     ASSERT_TRUE(services().HasVideoADS());
@@ -105,6 +105,9 @@ TEST_F(Services, OnTheDesktopAVideoCoversThePausedGameForItsLengthAndPaysOnlyWhe
     wait(10);
     EXPECT_EQ(video->secondsLeft(), 20);
     EXPECT_EQ(Time::frameCount(), frame) << "no game frame runs under the video";
+    engine->pause();
+    engine->resume();
+    EXPECT_THAT(android->takeSent(), IsEmpty()) << "the window's focus coming back leaves the game paused under it";
     Pointer::current().moveTo(Vec2(Device::screenWidth(), Device::screenHeight()) / 2.f);
     Pointer::current().press();
     frames();
