@@ -118,8 +118,8 @@ void readPlayer(SavedText& saved) {
     if (isAbsent("subscribedCount"))
         Data::subscribedCount = freeBuffsWhenAbsent;
     Data::isCanRewardDayDiamond_VIP = isAbsent("isCanRewardDayDiamond_VIP");
-    if (!isAbsent("_currentLevelMaxExp"))
-        Data::_currentLevelMaxExp = 0;
+    // A requirement that is missing or unreadable is worked out below.
+    Data::_currentLevelMaxExp = 0;
 
     saved.expect(record.has("_currentMoney") && record.has("_collectMoney"));
     RecordReader read(saved, record, Members::Optional), readCounters(saved, record[countersMember], Members::Required);

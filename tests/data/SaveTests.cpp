@@ -1,12 +1,16 @@
 #include "data/GameDataUtils.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/Sprite.h"
+#include "simulation/MapRoot.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/ServicesTest.h"
+#include "tools/playtest/Shortcuts.h"
+#include "ui/panels/ScreenKit.h"
 
 #include <fmt/core.h>
 
 #include <map>
+#include <optional>
 
 namespace scrapline {
 namespace {
@@ -183,7 +187,8 @@ TEST_F(Saves, AMemberThatAnOlderRecordLacksTakesItsDefault) {
                    {"shopGiftColdTime", "0"},
                    {"_currentExp", R"("0")"},
                    {"_currentLevel", "1"},
-                   {"_currentLevelMaxExp", R"("1")"},
+                   // That of level 5, where the record stands.
+                   {"_currentLevelMaxExp", R"("3426456")"},
                    {"_currentDiamond", "0.0"},
                    {"_totalStarCount", "0"},
                    {"FastCashCD", "0"},
@@ -228,6 +233,29 @@ TEST_F(Saves, AMemberThatAnOlderRecordLacksTakesItsDefault) {
         Json expected = *Json::parse(save.at("UserData"));
         expected.set(member, *Json::parse(absent));
         EXPECT_EQ(Prefs::getString("UserData"), expected.dump());
+    }
+}
+
+TEST_F(Saves, AMissingRequirementIsTheOnePlayReachesAtTheLevel) {
+    const Texts save = saveWithProgress();
+    for (const int level : {1, 2, 3, 40}) {
+        SCOPED_TRACE(level);
+        Data::_currentLevel(1);
+        Data::_currentLevelMaxExp = 1;
+        for (int reached = 2; reached <= level; ++reached) {
+            MapRoot::CaculateLevelUP();
+            Data::_currentLevel(reached);
+        }
+        const BigInt requirement = Data::_currentLevelMaxExp;
+
+        Json record = *Json::parse(save.at("UserData"));
+        record.set("_currentLevel", level);
+        record.erase("_currentLevelMaxExp");
+        Texts older = save;
+        older["UserData"] = record.dump();
+        launchWith(older);
+        EXPECT_EQ(Data::_currentLevelMaxExp, requirement);
+        EXPECT_EQ(Data::unitlength, Data::getBigIntegerIndex(requirement));
     }
 }
 
