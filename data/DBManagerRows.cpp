@@ -57,6 +57,8 @@ void readRows(SavedText& saved, std::vector<OptionData>& rows, void (*visitRow)(
     });
     for (OptionData& row : rows) {
         const Json& record = records[row._indexID];
+        // A price or worth that cannot be read is worked out from the level afterwards.
+        row._mlebelPrice = row._mlebelBtntext = 0;
         // A row that has lost its flags is still owned if it has levels.
         if (record["_mPromotionLevel"].asInt() > 0) {
             row.isLock = false;
@@ -67,8 +69,34 @@ void readRows(SavedText& saved, std::vector<OptionData>& rows, void (*visitRow)(
     }
 }
 
+BigInt firstCost(const WorldBallData& table) {
+    return Data::getBigInteger(static_cast<int>(table.CostBase), table.index0);
+}
+
+BigInt firstWorth(const WorldBallData& table) {
+    return Data::getBigInteger(static_cast<int>(table.WorthBase), table.index1);
+}
+
+/// What the purchases of `level` levels make of a first value: each multiplies it by the factor, in thousandths.
+BigInt grownTo(BigInt value, float factor, int level) {
+    // Far beyond play, and short of the digits that a saved number may have.
+    constexpr int highestWorkedOut = 1000;
+    for (int reached = 0; reached < std::min(level, highestWorkedOut); ++reached)
+        value = Data::MultiplyBigInteger(value, static_cast<int>(factor));
+    return value;
+}
+
+/// Gives a row whose price (and, if it has one, worth) could not be read those of its level.
+void mendMoney(OptionData& row, const WorldBallData& table, bool hasWorth) {
+    if (row._mlebelBtntext.sign() == 0)
+        row._mlebelBtntext = grownTo(firstCost(table), table.CostFactor, row._mPromotionLevel);
+    if (hasWorth && row._mlebelPrice.sign() == 0)
+        row._mlebelPrice = grownTo(firstWorth(table), table.WorthFactor, row._mPromotionLevel);
+}
+
 /// Keeps the machines from values that would wreck them, such as a million teeth or no time between two cars.
 void mendPart(SavedText& saved, OptionData& row, const WorldBallData& table) {
+    mendMoney(row, table, false);
     if (!saved.expect(row._mStrID == table.Name))
         row._mStrID = table.Name;
     // A save from before the table was last tuned may lie somewhat outside its range.
@@ -78,25 +106,22 @@ void mendPart(SavedText& saved, OptionData& row, const WorldBallData& table) {
         row._mPartData = std::clamp(row._mPartData, low, high);
 }
 
-BigInt firstCost(const WorldBallData& table) {
-    return Data::getBigInteger(static_cast<int>(table.CostBase), table.index0);
-}
-
 } // namespace
 
 void DBManager::LoadLevelData() {
     std::vector<OptionData>& rows = Data::_ballOptionData;
     for (int i = 0; i < vehicleCount; ++i) {
         const WorldBallData& table = Data::_worldBallDatas[i];
-        rows.push_back({._indexID = i,
-                        ._mlebelPrice = Data::getBigInteger(static_cast<int>(table.WorthBase), table.index1),
-                        ._mlebelBtntext = firstCost(table),
-                        .isLock = true});
+        rows.push_back(
+            {._indexID = i, ._mlebelPrice = firstWorth(table), ._mlebelBtntext = firstCost(table), .isLock = true});
     }
-    if (auto saved = isOldUser(vehiclesKey))
+    if (auto saved = isOldUser(vehiclesKey)) {
         readRows(*saved, rows, visitVehicle);
-    else
+        for (OptionData& row : rows)
+            mendMoney(row, Data::_worldBallDatas[row._indexID], true);
+    } else {
         SaveBallData();
+    }
     Data::LevelArray = writeRows(rows, visitVehicle);
     for (const OptionData& row : rows)
         Data::_currentBallDatas.push_back({row._indexID, row._mlebelBtntext, row._mlebelPrice});

@@ -395,5 +395,59 @@ TEST_F(DamagedGame, PlaysOnWithEveryKeyDamagedAndSavesASoundState) {
     }
 }
 
+TEST_F(DamagedGame, AnUnreadablePriceOrWorthIsThatOfTheRowsLevel) {
+    startStored([] {
+        factoryMap().UpgradeCarRangeLevel(39);
+        raisePart(1, 5);
+    });
+    game.reset();
+    std::string error;
+    auto prefs = Prefs::open(folder.path(), error);
+    const Texts sound{{"LevelData", Prefs::getString("LevelData")},
+                      {"PartsUserdData", Prefs::getString("PartsUserdData")}};
+    prefs.reset();
+    const auto soundRow = [&](const std::string& key, int row) { return Json::parse(sound.at(key))->items()[row]; };
+    ASSERT_EQ(soundRow("LevelData", 0)["_mPromotionLevel"], 40);
+    ASSERT_EQ(soundRow("PartsUserdData", 1)["_mPromotionLevel"], 5);
+
+    const struct {
+        std::string key, member;
+        int row;
+        std::optional<Json> damaged;
+    } cases[] = {{"LevelData", "_mlebelBtntext", 0, Json("12a")},
+                 {"LevelData", "_mlebelBtntext", 0, Json(-5)},
+                 {"LevelData", "_mlebelPrice", 0, Json("")},
+                 {"LevelData", "_mlebelPrice", 0, std::nullopt},
+                 {"PartsUserdData", "_mlebelBtntext", 1, Json("0")}};
+    for (const auto& [key, member, row, damaged] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", member, damaged ? damaged->dump() : "absent"));
+        const Json soundRows = *Json::parse(sound.at(key));
+        Json rows = Json::array();
+        for (Json record : soundRows.items()) {
+            if (std::ssize(rows.items()) == row)
+                damaged ? void(record.set(member, *damaged)) : record.erase(member);
+            rows.push(std::move(record));
+        }
+        prefs = Prefs::open(folder.path(), error);
+        Prefs::setString(key, rows.dump());
+        ASSERT_TRUE(std::exchange(prefs, nullptr)->commit());
+
+        start();
+        EXPECT_THAT(log.takeProblems(), ElementsAre(HasSubstr(key + ".damaged")));
+        // What the next purchase costs, and what a car of it is worth.
+        const bool vehicle = key == "LevelData";
+        const BigInt& cost = vehicle ? Data::_currentBallDatas[row].CostBase : Data::_currentPartDatas[row].CostBase;
+        EXPECT_EQ(cost.toString(), soundRow(key, row)["_mlebelBtntext"].asString());
+        if (vehicle) {
+            EXPECT_EQ(Data::_currentBallDatas[row].WorthBase.toString(), soundRow(key, row)["_mlebelPrice"].asString());
+        }
+        game->quit();
+        game.reset();
+        prefs = Prefs::open(folder.path(), error);
+        EXPECT_EQ(Prefs::getString(key), sound.at(key));
+        prefs.reset();
+    }
+}
+
 } // namespace
 } // namespace scrapline
