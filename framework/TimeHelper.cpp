@@ -47,7 +47,7 @@ DateTime TimeHelper::GetTime(std::string_view timeStamp) {
     const auto [rest, error] = std::from_chars(timeStamp.data(), end, seconds);
     if (error == std::errc() && rest == end && seconds >= -latestSecond && seconds <= latestSecond)
         return {seconds * millisecondsPerSecond};
-    Log::error(fmt::format("\"{}\" is not a time in seconds", timeStamp));
+    Log::error(fmt::format("\"{}\" is not a time in seconds", Log::escaped(timeStamp)));
     return {};
 }
 

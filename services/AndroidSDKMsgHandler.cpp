@@ -31,13 +31,13 @@ void AndroidSDKMsgHandler::InvokeSDKFunc(std::string_view Funcname, const Argume
 void AndroidSDKMsgHandler::ReceiveMessage(const std::string& json) {
     const auto message = Json::parse(json);
     if (!message || !message->isObject())
-        return Log::error(fmt::format("a message from the Android side is no JSON object: {}", json));
+        return Log::error(fmt::format("a message from the Android side is no JSON object: {}", Log::escaped(json)));
     const std::string name = message->getString("function");
     if (const auto receiver = _funcCollection.find(name); receiver != _funcCollection.end())
         return receiver->second(*message);
     Log::error(
         fmt::format("-------------------  没有配置 该方法的回调  {} Funcname {} _funcCollection {} -------------------",
-                    json, name, _funcCollection.size()));
+                    Log::escaped(json), Log::escaped(name), _funcCollection.size()));
 }
 
 void AndroidSDKMsgHandler::DeployFunc(std::string_view Funcname, const Arguments& args) {

@@ -50,7 +50,7 @@ void SDKSupervisorDemo::NewDesignEvent(std::string_view strEnd, float value) {
 bool SDKSupervisorDemo::isTest() {
     if (isCommonLog == notRead && !configParams.isNull()) {
         if (const Json* value = configParams.find("isCommonLog"); value && !value->isNumber())
-            Log::error(fmt::format("get isCommonLog configParams error {} is no integer", value->dump()));
+            Log::error(fmt::format("get isCommonLog configParams error {} is no integer", Log::escaped(value->dump())));
         else
             isCommonLog = configParams.getInt("isCommonLog");
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace scrapline {
@@ -16,6 +17,9 @@ public:
     static void warning(std::string_view text) { write(Level::Warning, text); }
     static void error(std::string_view text) { write(Level::Error, text); }
     static void write(Level level, std::string_view text);
+    /// Text from outside the game (the Android side, a file), fit to stand in a line: its control characters are
+    /// written as escapes, so that it can neither end the line nor begin a forged one, and what is no UTF-8 as U+FFFD.
+    static std::string escaped(std::string_view text);
 
     static void verbose(bool on);
     /// The sink gets every line, debug ones too. Returns the sink it replaces; an empty one is standard error.

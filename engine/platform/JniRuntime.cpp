@@ -72,7 +72,8 @@ public:
         JavaValue value = unbox(result);
         if (ok())
             return value;
-        Log::error(fmt::format("the Java call of {} failed: {}", what, _problem));
+        // The Java side's own description of its failure may hold anything.
+        Log::error(fmt::format("the Java call of {} failed: {}", what, Log::escaped(_problem)));
         return std::nullopt;
     }
 

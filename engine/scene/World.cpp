@@ -33,7 +33,8 @@ SceneObject* World::find(std::string_view path) {
 void World::sendMessage(std::string_view object, std::string_view method, const std::string& text) {
     SceneObject* receiver = find(object);
     if (!receiver || !receiver->sendMessage(method, text))
-        Log::error(fmt::format("no object \"{}\" takes the message \"{}\"", object, method));
+        Log::error(
+            fmt::format("no object \"{}\" takes the message \"{}\"", Log::escaped(object), Log::escaped(method)));
 }
 
 std::shared_ptr<SceneLoad> World::loadSceneAsync(int index) {

@@ -1,4 +1,5 @@
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Streams.h"
@@ -51,6 +52,20 @@ TEST(Utf8, DecodesWholeCharactersAndMarksMalformedBytes) {
     EXPECT_EQ(utf8::decode("aé車🚗"), U"aé車🚗");
     EXPECT_EQ(utf8::encode(U"aé車🚗"), "aé車🚗");
     EXPECT_EQ(utf8::decode("\xC0\x80z\xE8\xBB"), U"\uFFFD\uFFFDz\uFFFD\uFFFD");
+}
+
+TEST(LogLines, TakeOutsideTextWithItsControlCharactersEscaped) {
+    using namespace std::string_literals;
+    const struct {
+        std::string outside, line;
+    } cases[] = {{"plain é車 \\n", "plain é車 \\n"},
+                 {"a\nerror: forged", "a\\nerror: forged"},
+                 {"cut\0here"s, "cut\\u0000here"},
+                 {"\r\t\x1B[31m\x7F", "\\r\\t\\u001B[31m\\u007F"},
+                 {"\u0085 \u2028\u2029", "\\u0085 \\u2028\\u2029"},
+                 {"\xFF\xC0\x8A", "\uFFFD\uFFFD\uFFFD"}};
+    for (const auto& [outside, line] : cases)
+        EXPECT_EQ(Log::escaped(outside), line) << outside;
 }
 
 TEST(RandomNumbers, CoverTheirRangeAndNoMore) {

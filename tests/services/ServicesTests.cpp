@@ -1,5 +1,6 @@
 #include "data/GameDataUtils.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Java.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Pointer.h"
 #include "tests/support/ServicesTest.h"
@@ -179,6 +180,22 @@ TEST_F(Services, TheBridgeLogsAndIgnoresWhatItCannotRoute) {
                             "_funcCollection 1 -------------------",
                             HasSubstr("no JSON object"), HasSubstr("no JSON object")));
     EXPECT_TRUE(services().HasBanner());
+}
+
+TEST_F(Services, TextFromTheAndroidSideStaysOnItsLineOfTheLog) {
+    launch();
+    android->deliver(R"({"function":"forged\nerror: a forged line\u0000cut off"})");
+    android->deliver("{\n\"function\":\"nothing\"}");
+    android->deliver("no\x1B[2J JSON\nerror: forged");
+    Java::post({"Nobody\nerror: forged", "Say\r", ""});
+    frames(2);
+    const auto problems = log.takeProblems();
+    EXPECT_THAT(problems,
+                testing::UnorderedElementsAre(HasSubstr(R"(forged\nerror: a forged line\u0000cut off)"),
+                                              HasSubstr(R"({\n")"), HasSubstr(R"(no\u001B[2J JSON\nerror: forged)"),
+                                              HasSubstr(R"("Nobody\nerror: forged" takes the message "Say\r")")));
+    for (const std::string& line : problems)
+        EXPECT_TRUE(std::ranges::none_of(line, [](char c) { return static_cast<unsigned char>(c) < ' '; })) << line;
 }
 
 TEST_F(Services, StartWithoutAnAndroidSide) {
