@@ -9,12 +9,46 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace scrapline {
 
 namespace {
 
 constexpr std::string_view firstDayKey = "birthDay", currentDayKey = "CurrentDay";
+
+/// A number of the remote configuration, and the values that make sense for what reads it.
+struct ConfigNumber {
+    std::string_view name;
+    int low, high;
+    /// What a value outside gives where bringing it to the nearer end makes no sense, as for a switch.
+    std::optional<int> fallback;
+};
+
+constexpr std::array configNumbers{
+    ConfigNumber{"bannerHeight", 0, SDKSupervisorDemo::highestBanner, std::nullopt},
+    ConfigNumber{"isCommonLog", 0, 1, 0},
+    ConfigNumber{"isShowReview", 0, 1, 1},
+    ConfigNumber{"progressSwitch", 0, 1, 0},
+    ConfigNumber{"designSwitch", 0, 1, 0},
+};
+
+/// Brings every number of the configuration into its range, with one warning for each that lay outside.
+void bound(Json& config) {
+    for (const auto& [name, low, high, fallback] : configNumbers) {
+        Json* value = config.find(name);
+        if (!value || !value->isNumber())
+            continue;
+        const double number = value->asDouble();
+        if (number >= low && number <= high && (!fallback || number == std::trunc(number)))
+            continue;
+        const int bounded = fallback.value_or(number < low ? low : high);
+        Log::warning(fmt::format(R"(the remote configuration's "{}" of {} lies outside {} to {} and is taken as {})",
+                                 name, value->dump(), low, high, bounded));
+        *value = bounded;
+    }
+}
 
 /// The local midnight of a "yyyyMMdd"; nothing when the text is no such day.
 std::optional<DateTime> midnightOf(std::string_view day) {
@@ -81,10 +115,12 @@ void SDKSupervisorDemo::GetConfigParam() {
     if (!text || text->empty())
         return;
     // The text may hold keys, so neither it nor the parser's quotation of it goes into the log.
-    if (auto parsed = Json::parse(*text); parsed && parsed->isObject())
+    if (auto parsed = Json::parse(*text); parsed && parsed->isObject()) {
         configParams = std::move(*parsed);
-    else
+        bound(configParams);
+    } else {
         Log::error("the remote configuration is no JSON object and is ignored");
+    }
 }
 
 void SDKSupervisorDemo::UserbirthDayInfor() {

@@ -108,13 +108,20 @@ public:
     void FBDataLevel(int level);
     void FBDataTrutorial(int success);
     void FBDataUnlock(int line);
+    /// From 0 to `highestNotch`.
     int GetNotchHeight();
     std::string GetDeviceId();
     void OnApplicationFocus(bool focused) override;
     void OnApplicationPause(bool paused) override;
 
     // The remote configuration (SDKSupervisorDemo.cpp). A text is nothing while there is no configuration.
+    // A number outside what makes sense is brought into it when the configuration is read.
 
+    /// The notch and the banner are taken off the top of the main screen, which is at least 1920 high. The largest
+    /// banners take 15 % of a screen, and a status bar with a notch less than 8 %.
+    static constexpr int highestBanner = 300, highestNotch = 150;
+
+    /// From 0 to `highestBanner`.
     static int GetBannerHeight();
     static bool IsShowReview();
     static std::optional<std::string> GetReviewUrl();

@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace scrapline {
 
 namespace {
@@ -95,7 +97,13 @@ void SDKSupervisorDemo::FBDataUnlock(int line) {
 }
 
 int SDKSupervisorDemo::GetNotchHeight() {
-    return ask<int>(sdkLogic.get(), "nh");
+    const int height = ask<int>(sdkLogic.get(), "nh");
+    if (height >= 0 && height <= highestNotch)
+        return height;
+    const int bounded = std::clamp(height, 0, highestNotch);
+    Log::warning(
+        fmt::format("the notch height of {} lies outside 0 to {} and is taken as {}", height, highestNotch, bounded));
+    return bounded;
 }
 
 std::string SDKSupervisorDemo::GetDeviceId() {

@@ -263,6 +263,44 @@ TEST_F(Services, TheRemoteConfigurationIsOptionalAndNeverLogged) {
     EXPECT_THAT(log.takeNotes(), Contains("Echo   ----------测试数据-------------"));
 }
 
+TEST_F(Services, EachNumberOfTheRemoteConfigurationIsBroughtIntoItsRangeWithOneWarning) {
+    const struct {
+        const char* params;
+        std::size_t warnings;
+        int banner;
+        bool review, echo, progress, design;
+    } cases[] = {
+        {R"({"bannerHeight":120.0,"isCommonLog":1,"progressSwitch":1,"designSwitch":1})", 0, 120, true, true, true,
+         true},
+        {R"({"bannerHeight":2000})", 1, 300, true, false, false, false},
+        {R"({"bannerHeight":2147483647,"isShowReview":0})", 1, 300, false, false, false, false},
+        {R"({"bannerHeight":-1e300,"isShowReview":-3})", 2, 0, true, false, false, false},
+        {R"({"isCommonLog":7,"progressSwitch":0.5,"designSwitch":-1})", 3, 0, true, false, false, false},
+        {R"({"isCommonLog":1.5,"progressSwitch":1,"designSwitch":1e9})", 2, 0, true, false, true, false},
+    };
+    for (const auto& [params, warnings, banner, review, echo, progress, design] : cases) {
+        SCOPED_TRACE(params);
+        android->params(params);
+        relaunch();
+        for (int read = 0; read < 2; ++read) {
+            EXPECT_EQ(services().GetBannerHeight(), banner);
+            EXPECT_EQ(services().IsShowReview(), review);
+            EXPECT_EQ(services().isTest(), echo);
+            EXPECT_EQ(services().IsProgressAnalyticsOn(), progress);
+            EXPECT_EQ(services().IsDesignAnalyticsOn(), design);
+        }
+        const auto problems = log.takeProblems();
+        EXPECT_THAT(problems, SizeIs(warnings));
+        EXPECT_THAT(problems, testing::Each(HasSubstr("the remote configuration's")));
+    }
+
+    android->params("{}");
+    android->notchHeight(100000);
+    relaunch();
+    EXPECT_EQ(services().GetNotchHeight(), SDKSupervisorDemo::highestNotch);
+    EXPECT_THAT(log.takeProblems(), ElementsAre(HasSubstr("notch height of 100000")));
+}
+
 TEST_F(Services, ALaunchOnANewDayResetsTheDailyStateAndMovesTheCheckInOn) {
     launch();
     EXPECT_EQ(Data::DailyCheckDay, 1);

@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 namespace scrapline {
@@ -367,6 +368,36 @@ TEST_P(ScreenLayout, CoinsAndDiamondsFlyToTheirCountersAndLeaveTheScreen) {
         for (const auto& [before, last] : ways) {
             const Vec2 arrival = last + normalized(last - before) * distance(last, counter);
             EXPECT_LT(distance(arrival, counter), 0.05f) << flight.pictures;
+        }
+    }
+}
+
+TEST_F(MainScreen, AnyNotchAndBannerLeaveTheTopBarAndTheTabsWholeOnTheScreen) {
+    constexpr int most = std::numeric_limits<int>::max(), least = std::numeric_limits<int>::min();
+    const struct {
+        int notch, banner, shift;
+        std::size_t warnings;
+    } cases[] = {{90, 150, 240, 0}, {0, 2000, 300, 1}, {most, most, 450, 2}, {least, -50, 0, 2}};
+    for (const auto& [notch, banner, shift, warnings] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", notch, banner));
+        options.android = std::make_shared<DesktopAndroid>();
+        options.android->notchHeight(notch);
+        options.android->params(fmt::format(R"({{"bannerHeight": {}}})", banner));
+        startQuiet();
+        EXPECT_THAT(log.takeProblems(), testing::SizeIs(warnings));
+        const Rect view = Camera::main()->view();
+        const auto bounds = [&](const std::string& path) {
+            const SceneObject* widget = game->find(path);
+            return widget->worldMatrix().bounds(widget->rect());
+        };
+        const float unit = view.height / game->find("UIMainFactory")->rect().height;
+        EXPECT_NEAR((view.max().y - bounds(screen + "UITop").max().y) / unit, shift, 0.1);
+        for (const std::string& widget :
+             {strip + "GemCount", strip + "Button_Setting", strip + "Text_CurrentMoney", strip + "LevelUpbtn",
+              tabButton("Vehicle"), tabButton("Upgrades"), tabButton("Boost"), tabButton("Shop")}) {
+            const Rect box = bounds(widget), shown = box.intersection(view);
+            EXPECT_NEAR(shown.width * shown.height, box.width * box.height, 1e-3) << widget << " is cut off";
+            EXPECT_FALSE(box.overlaps(bounds(screen + "UITop/Above"))) << widget << " lies under the notch";
         }
     }
 }
