@@ -65,7 +65,7 @@ int run(std::span<char*> arguments) {
             const KillReport report = runKillTrial(folder + "/kills", kills, seed);
             fmt::print(
                 "{} kills over {} saves, {} in mid-save ({} of those saves got through): every start found a whole "
-                "save\n",
+                "save with its own leave time and day\n",
                 kills, report.saves, report.inMidSave, report.midSaveFinished);
         }
         if (minutes > 0)
