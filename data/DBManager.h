@@ -61,7 +61,7 @@ public:
     /// Makes the daily missions not complete, in memory.
     void ReSetMissionData();
     /// All that a day change does to the state: the next check-in day if the last one was claimed, the daily missions
-    /// and their counters. The caller looks after "CurrentDay".
+    /// and their counters, which go to the store at once. The caller looks after "CurrentDay".
     void beginNewDay();
 
 private:

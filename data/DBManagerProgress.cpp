@@ -124,6 +124,10 @@ void DBManager::beginNewDay() {
     Data::TimeInApp = 0;
     Data::WachADSNum = 0;
     Data::UpgradesCount = Data::TapSpeedUpCount = Data::TapCarCount = 0;
+    // The caller stores the day next, and a pause while the game still loads commits the store without saving the
+    // game: a stored day must never stand for counters that were not reset with it.
+    SaveUserData();
+    SaveMissionData();
 }
 
 void DBManager::loadShopPurchaseState() {

@@ -19,7 +19,9 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, testing::Range(1, 7));
 
 TEST(Kills, LeaveOneWholeSave) {
     const TempFolder folder;
-    EXPECT_GT(runKillTrial(folder.path(), 20, 1).saves, 10);
+    const KillReport report = runKillTrial(folder.path(), 20, 1);
+    EXPECT_GT(report.saves, 10);
+    EXPECT_GT(report.dayBegunWhileLoading, 0) << "no kill came after a pause while loading had begun a day";
 }
 
 /// The state and the picture after half a minute of play.

@@ -740,6 +740,31 @@ TEST_F(KilledReturn, BeginsTheDayOnce) {
     EXPECT_EQ(Data::TapCarCount, 2);
 }
 
+TEST_F(KilledReturn, APauseWhileLoadingLeavesTheNewDayAndTheTimeAwayToTheNextStart) {
+    // In the first week the loading scene's own day check begins the day, from its first frame on.
+    for (const int framesBeforePause : {0, 3, 20}) {
+        SCOPED_TRACE(framesBeforePause);
+        startStored([] {
+            ownVehicles(2);
+            Data::DailyCheckInIndex = Data::DailyCheckDay = 3;
+            Data::TapCarCount = 9;
+        });
+        game->quit();
+        options.clock.milliseconds = game->clock().milliseconds + 86400 * 1000LL;
+        game.reset();
+        game = std::make_unique<Playtest>(options);
+        game->frames(framesBeforePause);
+        ASSERT_TRUE(game->panel().empty()) << "the main screen came up before the pause";
+        game->away(0);
+
+        killAndStartAgain(60);
+        EXPECT_EQ(Data::DailyCheckDay, 4);
+        EXPECT_EQ(Data::TapCarCount, 0);
+        EXPECT_GE(Data::timeD_value, 86400 + 60);
+        EXPECT_EQ(game->panel(), "UIGather");
+    }
+}
+
 TEST_F(KilledReturn, NeverWindsACountdownBack) {
     startStored([] { map().BeginTransportTruckAward(); });
     game->away(600);

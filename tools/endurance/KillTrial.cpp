@@ -2,6 +2,7 @@
 
 #include "data/GameDataUtils.h"
 #include "engine/core/BigInt.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Prefs.h"
@@ -18,6 +19,8 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <optional>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -36,6 +39,8 @@ struct Bookkeeping {
 struct Progress {
     std::atomic<std::int64_t> begun, finished;
     std::array<std::atomic<std::int64_t>, 2> leaveTimes, days;
+    /// A child that only loads has come to its pause.
+    std::atomic<bool> pausing;
 
     void expect(std::int64_t save, Bookkeeping bookkeeping) {
         leaveTimes[save % 2] = bookkeeping.leaveTime;
@@ -47,8 +52,18 @@ struct Progress {
 /// Every fourth time away is long enough to pay offline income and, now and then, to start a new day.
 constexpr double shortAway = 30, longAway = 9 * 3600;
 
+std::int64_t numberOf(std::string_view text) {
+    return BigInt::parse(text).value_or(BigInt()).toLong();
+}
+
 Bookkeeping bookkeepingOf(std::string_view leaveTime, std::string_view day) {
-    return {BigInt::parse(leaveTime).value_or(BigInt()).toLong(), BigInt::parse(day).value_or(BigInt()).toLong()};
+    return {numberOf(leaveTime), numberOf(day)};
+}
+
+/// The local day, as the game stores it.
+std::int64_t dayOf(DateTime time) {
+    const CivilTime day = time.local();
+    return (day.year * 100 + day.month) * 100 + day.day;
 }
 
 /// What the game is about to save: the leave time is the moment of the pause, the day the one it last began.
@@ -57,16 +72,25 @@ Bookkeeping aboutToSave() {
 }
 
 /// What the disk holds, read without starting the game.
-Bookkeeping saved(const std::string& dataFolder) {
+struct OnDisk {
+    Bookkeeping bookkeeping;
+    /// A counter of the day, which holds the save's number until a new day resets it.
+    std::int64_t carTaps = -1;
+};
+
+OnDisk saved(const std::string& dataFolder) {
     std::string error;
     const std::unique_ptr<Prefs> store = Prefs::open(dataFolder, error);
     if (!store)
         throw std::runtime_error(error);
-    return bookkeepingOf(Prefs::getString("GatherImdex"), Prefs::getString("CurrentDay"));
+    const std::optional<Json> player = Json::parse(Prefs::getString("UserData"));
+    return {bookkeepingOf(Prefs::getString("GatherImdex"), Prefs::getString("CurrentDay")),
+            player ? player->getLong("TapCarCount") : -1};
 }
 
-/// Puts the save's number into something under each of four keys.
+/// Puts the save's number into something under each of four keys, and into the day's car taps.
 void mark(std::int64_t number) {
+    GameDataUtils::TapCarCount = static_cast<int>(number);
     GameDataUtils::_collectMoney = number;
     GameDataUtils::_ballOptionData.back()._mlebelBtntext = GameDataUtils::_currentBallDatas.back().CostBase = number;
     GameDataUtils::_PartsOptionData.front()._mlebelBtntext = GameDataUtils::_currentPartDatas.front().CostBase = number;
@@ -77,6 +101,20 @@ std::array<std::int64_t, 4> marks() {
     return {GameDataUtils::_collectMoney.toLong(), GameDataUtils::_currentBallDatas.back().CostBase.toLong(),
             GameDataUtils::_currentPartDatas.front().CostBase.toLong(),
             GameDataUtils::_AllBuffsList[BuffSlot::Permanent].duration};
+}
+
+/// On a new day of the first week the loading scene begins the day, and the pause commits the store before the game
+/// has saved anything.
+[[noreturn]] void pauseWhileLoadingUntilKilled(const Playtest::Options& options, Progress& progress,
+                                               int framesBeforePause) noexcept {
+    Playtest game(options);
+    game.frames(framesBeforePause);
+    if (!game.panel().empty())
+        _exit(EXIT_FAILURE);
+    progress.pausing = true;
+    game.away(0);
+    while (true)
+        game.frames(1);
 }
 
 [[noreturn]] void saveUntilKilled(const Playtest::Options& options, Progress& progress) noexcept {
@@ -93,21 +131,34 @@ std::array<std::int64_t, 4> marks() {
     }
 }
 
-void runAndKill(const Playtest::Options& options, Progress& progress, RandomSource& random) {
+/// The frames before a child that only loads pauses; the loading takes longer.
+constexpr int longestPauseWhileLoading = 20;
+
+/// With `framesBeforePause`, the child pauses while it loads and is killed after the pause; else it saves over and
+/// over, and most kills wait for its saving to begin while the rest strike during the start.
+void runAndKill(const Playtest::Options& options, Progress& progress, RandomSource& random,
+                std::optional<int> framesBeforePause) {
     const std::int64_t before = progress.finished;
+    progress.pausing = false;
     const pid_t child = fork();
     if (child < 0)
         throw std::runtime_error("cannot start a process");
-    if (child == 0)
+    if (child == 0) {
+        if (framesBeforePause)
+            pauseWhileLoadingUntilKilled(options, progress, *framesBeforePause);
         saveUntilKilled(options, progress);
+    }
 
-    // Most kills wait for the saving to begin; the rest strike during the start.
     int status = 0;
     bool ended = false;
-    if (random.range(0, 5) != 0) {
-        while (progress.finished == before && !(ended = waitpid(child, &status, WNOHANG) == child))
+    const auto waitFor = [&](const auto& reached) {
+        while (!reached() && !(ended = waitpid(child, &status, WNOHANG) == child))
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    };
+    if (framesBeforePause)
+        waitFor([&] { return progress.pausing.load(); });
+    else if (random.range(0, 5) != 0)
+        waitFor([&] { return progress.finished != before; });
     if (!ended) {
         std::this_thread::sleep_for(std::chrono::microseconds(random.range(0, 60000)));
         kill(child, SIGKILL);
@@ -123,19 +174,30 @@ KillReport runKillTrial(const std::string& dataFolder, int kills, std::uint64_t 
     void* shared = mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (shared == MAP_FAILED)
         throw std::runtime_error("cannot share memory with a process");
-    const std::shared_ptr<Progress> progress(new (shared) Progress{.begun = 1, .finished = 1},
+    const std::shared_ptr<Progress> progress(new (shared) Progress{.begun = 1, .finished = 1, .pausing = false},
                                              [](Progress* p) { munmap(p, sizeof *p); });
 
     Playtest::Options options;
     options.dataFolder = dataFolder;
     options.clock = storeGame(options, [] { mark(1); });
-    progress->expect(1, saved(dataFolder));
+    progress->expect(1, saved(dataFolder).bookkeeping);
     RandomSource random(seed);
-    KillReport report;
+    KillReport report{.saves = 1};
+    // The days that a pause while loading may have begun since the save found last; each resets the day's counters.
+    std::set<std::int64_t> daysBegunWhileLoading;
     for (int round = 1; round <= kills; ++round) {
-        runAndKill(options, *progress, random);
+        Playtest::Options started = options;
+        std::optional<int> framesBeforePause;
+        if (random.range(0, 4) == 0) {
+            constexpr std::int64_t day = 86400 * 1000LL;
+            started.clock.milliseconds += random.range(1, 7) * day;
+            framesBeforePause = random.range(0, longestPauseWhileLoading);
+            daysBegunWhileLoading.insert(dayOf(started.clock));
+            ++report.pausedWhileLoading;
+        }
+        runAndKill(started, *progress, random, framesBeforePause);
 
-        const Bookkeeping bookkeeping = saved(dataFolder);
+        const auto [bookkeeping, carTaps] = saved(dataFolder);
         const int problems = Log::problemCount();
         const Playtest game(options);
         const std::array<std::int64_t, 4> found = marks();
@@ -144,10 +206,18 @@ KillReport runKillTrial(const std::string& dataFolder, int kills, std::uint64_t 
             throw std::runtime_error(
                 fmt::format("after kill {} the store holds parts of saves {}; the last finished was {}", round,
                             fmt::join(found, ", "), progress->finished.load()));
-        if (const Bookkeeping expected = progress->expected(found[0]); bookkeeping != expected)
-            throw std::runtime_error(fmt::format(
-                "after kill {} the store holds save {} with the leave time {} and the day {}, not {} and {}", round,
-                found[0], bookkeeping.leaveTime, bookkeeping.day, expected.leaveTime, expected.day));
+        if (found[0] != report.saves)
+            daysBegunWhileLoading.clear();
+        const Bookkeeping expected = progress->expected(found[0]);
+        const bool begunWhileLoading = bookkeeping.leaveTime == expected.leaveTime &&
+                                       daysBegunWhileLoading.contains(bookkeeping.day) && carTaps == 0;
+        if ((bookkeeping != expected || carTaps != found[0]) && !begunWhileLoading)
+            throw std::runtime_error(
+                fmt::format("after kill {} the store holds save {} with the leave time {}, the day {} "
+                            "and {} car taps, not {}, {} and {}",
+                            round, found[0], bookkeeping.leaveTime, bookkeeping.day, carTaps, expected.leaveTime,
+                            expected.day, found[0]));
+        report.dayBegunWhileLoading += framesBeforePause && bookkeeping.day != expected.day;
         if (progress->begun != progress->finished) {
             ++report.inMidSave;
             report.midSaveFinished += found[0] == progress->begun;

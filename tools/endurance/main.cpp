@@ -64,9 +64,11 @@ int run(std::span<char*> arguments) {
         if (kills > 0) {
             const KillReport report = runKillTrial(folder + "/kills", kills, seed);
             fmt::print(
-                "{} kills over {} saves, {} in mid-save ({} of those saves got through): every start found a whole "
-                "save with its own leave time and day\n",
-                kills, report.saves, report.inMidSave, report.midSaveFinished);
+                "{} kills over {} saves, {} in mid-save ({} of those saves got through), {} after a pause while "
+                "loading on a new day ({} found that day begun): every start found a whole save with its own leave "
+                "time and day\n",
+                kills, report.saves, report.inMidSave, report.midSaveFinished, report.pausedWhileLoading,
+                report.dayBegunWhileLoading);
         }
         if (minutes > 0)
             soak(folder, minutes);
