@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -43,6 +44,7 @@ public:
         sqlite3_bind_text64(_handle, place, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
     }
     void bind(int place, double number) { sqlite3_bind_double(_handle, place, number); }
+    void bind(int place, std::int64_t number) { sqlite3_bind_int64(_handle, place, number); }
 
     std::optional<Value> column(int index) const {
         const int type = sqlite3_column_type(_handle, index);
@@ -55,6 +57,7 @@ public:
             value.text.assign(text, sqlite3_column_bytes(_handle, index));
         return value;
     }
+    std::int64_t integer(int index) const { return sqlite3_column_int64(_handle, index); }
 
 private:
     sqlite3_stmt* _handle = nullptr;
@@ -95,7 +98,7 @@ struct Prefs::Store {
 
     int run(const char* sql) { return sqlite3_exec(database, sql, nullptr, nullptr, nullptr); }
 
-    /// Opens the file and reads all of it into `values`.
+    /// Opens the file and reads all of it that can be read into `values`.
     int load() {
         if (const int status = sqlite3_open(file.c_str(), &database); status != SQLITE_OK)
             return status;
@@ -107,15 +110,34 @@ struct Prefs::Store {
         Statement rows(database, "SELECT key, value FROM prefs");
         int status;
         while ((status = rows.step()) == SQLITE_ROW)
-            if (auto key = rows.column(0), value = rows.column(1); key && value)
-                values[key->text] = std::move(*value);
-        if (status != SQLITE_DONE)
+            keep(rows);
+        if (status != SQLITE_DONE) {
+            // The scan ends at the first page it cannot read; the rows on the pages after it can still be reached one
+            // by one, through the index of the keys.
+            if (meansDamage(status))
+                readPastDamage();
             return status;
+        }
         // Damage that spares the rows, in the index for one, would make every commit fail.
         Statement check(database, "PRAGMA integrity_check(1)");
         if ((status = check.step()) != SQLITE_ROW)
             return status;
         return check.column(0) == Value{"ok"} ? SQLITE_OK : SQLITE_CORRUPT;
+    }
+
+    void keep(const Statement& row) {
+        if (auto key = row.column(0), value = row.column(1); key && value)
+            values.try_emplace(key->text, std::move(*value));
+    }
+
+    void readPastDamage() {
+        Statement index(database, "SELECT rowid FROM prefs INDEXED BY sqlite_autoindex_prefs_1");
+        while (index.step() == SQLITE_ROW) {
+            Statement row(database, "SELECT key, value FROM prefs WHERE rowid = ?");
+            row.bind(1, index.integer(0));
+            if (row.step() == SQLITE_ROW)
+                keep(row);
+        }
     }
 
     /// Renames the file, never over one that was kept before. What could be read of it goes into the next commit.

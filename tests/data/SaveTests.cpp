@@ -1,4 +1,5 @@
 #include "data/GameDataUtils.h"
+#include "engine/core/Resources.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/Sprite.h"
 #include "simulation/MapRoot.h"
@@ -8,9 +9,12 @@
 #include "ui/panels/ScreenKit.h"
 
 #include <fmt/core.h>
+#include <sqlite3.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace scrapline {
 namespace {
@@ -368,6 +372,90 @@ TEST_F(Saves, ALostRecordRepeatsTheTutorialForAPlayerWithoutProgress) {
 }
 
 using DamagedGame = GameTest;
+
+/// Key and value by row number.
+using Rows = std::map<std::int64_t, std::pair<std::string, std::string>>;
+
+/// The rows of a save that can be read, each on its own, without the game's store; of all, when `numbers` is empty.
+Rows rowsOf(const std::string& file, const Rows& numbers = {}) {
+    Rows rows;
+    sqlite3* database = nullptr;
+    sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* row = nullptr;
+    const std::string condition = numbers.empty() ? "" : " WHERE rowid = ?";
+    sqlite3_prepare_v2(database, ("SELECT rowid, key, value FROM prefs" + condition).c_str(), -1, &row, nullptr);
+    const auto readAll = [&] {
+        while (sqlite3_step(row) == SQLITE_ROW)
+            rows[sqlite3_column_int64(row, 0)] = {reinterpret_cast<const char*>(sqlite3_column_text(row, 1)),
+                                                  reinterpret_cast<const char*>(sqlite3_column_text(row, 2))};
+    };
+    if (numbers.empty())
+        readAll();
+    for (const auto& [number, ignored] : numbers) {
+        sqlite3_reset(row);
+        sqlite3_bind_int64(row, 1, number);
+        readAll();
+    }
+    sqlite3_finalize(row);
+    sqlite3_close(database);
+    return rows;
+}
+
+bool holdsThePlayer(const Rows& rows) {
+    return std::ranges::any_of(rows, [](const auto& row) { return row.second.first == "UserData"; });
+}
+
+TEST_F(DamagedGame, AnUnreadablePageCostsOnlyTheRowsOnIt) {
+    startStored([] {
+        ownVehicles(3);
+        raiseAllPartsToCap();
+    });
+    // Rows rewritten at each pause are moved to the end of the table, behind the ones that stay.
+    game->away(60);
+    game->away(60);
+    const int level = Data::_currentLevel();
+    game->quit();
+    game.reset();
+    const std::string sound = *readFile(folder.path() + "/save.db");
+    constexpr std::size_t pageSize = 4096;
+    const std::size_t pages = sound.size() / pageSize;
+    ASSERT_GE(pages, 5U);
+    const Rows all = rowsOf(folder.path() + "/save.db");
+    ASSERT_TRUE(holdsThePlayer(all));
+
+    int pagesWithRowsReadPastThem = 0;
+    for (std::size_t page = 0; page < pages; ++page) {
+        SCOPED_TRACE(fmt::format("page {} of {}", page + 1, pages));
+        const TempFolder damagedFolder;
+        std::string damaged = sound;
+        damaged.replace(page * pageSize, pageSize, pageSize, '\xff');
+        ASSERT_TRUE(writeFile(damagedFolder.path() + "/save.db", damaged));
+        const Rows readable = rowsOf(damagedFolder.path() + "/save.db", all);
+        const auto firstLost =
+            std::ranges::find_if(all, [&](const auto& row) { return !readable.contains(row.first); });
+        pagesWithRowsReadPastThem += firstLost != all.end() && readable.upper_bound(firstLost->first) != readable.end();
+
+        std::string error;
+        auto prefs = Prefs::open(damagedFolder.path(), error);
+        ASSERT_TRUE(prefs) << error;
+        for (const auto& [number, row] : readable)
+            EXPECT_EQ(Prefs::getString(row.first), row.second) << row.first;
+        prefs.reset();
+        if (readable.size() < all.size()) {
+            EXPECT_THAT(log.takeProblems(), testing::Contains(HasSubstr("save.db.damaged")));
+        }
+
+        if (holdsThePlayer(readable)) {
+            options.dataFolder = damagedFolder.path();
+            start();
+            log.takeProblems();
+            EXPECT_FALSE(Data::IsinGuidance);
+            EXPECT_EQ(Data::_currentLevel(), level);
+            game.reset();
+        }
+    }
+    EXPECT_GT(pagesWithRowsReadPastThem, 0) << "no page held rows that come before others";
+}
 
 TEST_F(DamagedGame, PlaysOnWithEveryKeyDamagedAndSavesASoundState) {
     // The last is absurd for most members and just acceptable for the rest.
