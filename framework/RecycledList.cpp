@@ -157,7 +157,13 @@ void RecycledList::FillCells() {
     while (ActiveTailEdge() >= CellsTailEdge() + spacing) {
         // Cells that take no room would never cover the view.
         const float tail = CellsTailEdge();
-        if (!CreateCell(Cells.back()->dataIndex + 1) || CellsTailEdge() <= tail)
+        // A jump onward that no scroll step showed as one, as when new rows have changed the content's size, leaves
+        // the first cells before the view.
+        if (firstCellBeforeTheView())
+            MoveCellFirstToLast();
+        else if (!CreateCell(Cells.back()->dataIndex + 1))
+            break;
+        if (CellsTailEdge() <= tail)
             break;
     }
     // Scrolling back with only just enough cells uncovers the head before the last cell has left the view. A content
@@ -179,12 +185,16 @@ void RecycledList::ReuseCells(Vec2 scrollVector) {
         return;
     const float onward = scrollVector[axis()] * sense();
     if (onward > 0) {
-        while (ActiveHeadEdge() >= CellsHeadEdge() + GetCellSize(Cells.front()->dataIndex))
+        while (firstCellBeforeTheView())
             MoveCellFirstToLast();
     } else if (onward < 0) {
         while (lastCellPastTheView())
             MoveCellLastToFirst();
     }
+}
+
+bool RecycledList::firstCellBeforeTheView() const {
+    return ActiveHeadEdge() >= CellsHeadEdge() + GetCellSize(Cells.front()->dataIndex);
 }
 
 bool RecycledList::lastCellPastTheView() const {

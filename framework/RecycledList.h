@@ -66,6 +66,8 @@ private:
     void UpdateCells();
     void FillCells();
     void ReuseCells(Vec2 scrollVector);
+    /// Whether the first live cell lies wholly before the head of the widened view.
+    bool firstCellBeforeTheView() const;
     /// Whether the last live cell lies wholly beyond the tail of the widened view.
     bool lastCellPastTheView() const;
     void MoveCellFirstToLast();

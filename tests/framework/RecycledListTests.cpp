@@ -170,6 +170,23 @@ TEST_F(RecycledLists, FewerRowsFarDownTheListAreShownByTheCellsItHas) {
     }
 }
 
+TEST_F(RecycledLists, MoreRowsAndAJumpFarDownNeedNoMoreCellsThanTheView) {
+    makeList(7);
+    scrollTo(520);
+    std::vector<ExampleItem> thousand;
+    for (int index = 0; index < 1000; ++index)
+        thousand.push_back({"new " + std::to_string(index)});
+    list->SetCellDataNotCreate(thousand);
+    log.takeProblems();
+    for (const float y : {109490.0f, 300.0f, 218900.0f}) {
+        SCOPED_TRACE(y);
+        scrollTo(y);
+        EXPECT_LE(content->childCount(), 6);
+        const int row = static_cast<int>((y + 500) / 220);
+        EXPECT_EQ(textAt({0, 500 - (row * 220 + 100 - y)}), "new " + std::to_string(row));
+    }
+}
+
 TEST_F(RecycledLists, AnEmptyListAndBrokenSettingsNeitherHangNorCrash) {
     makeList(0);
     EXPECT_EQ(shown(), "- - - - -");
