@@ -1,6 +1,5 @@
 #include "simulation/LoadingScene.h"
 
-#include "data/EnumUtils.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "framework/VexaTextureManage.h"
@@ -34,8 +33,7 @@ void LoadingScene::LoadButton() {
 Routine LoadingScene::StartLoading() {
     const std::shared_ptr<SceneLoad> op = World::loadSceneAsync(gameSceneIndex);
     op->allowActivation = false;
-    // The balls wear their vehicles' pictures, which lie in the vehicle atlas; there is no atlas of balls of their own.
-    VexaTextureManage::getInstance()->LoadAtlasSprite(EnumUtils::GetTexturePackPath(TexturePackPath::WorldCarTexGroup));
+    // There is no atlas of balls: they wear their vehicles' pictures, whose atlas the data load has put in the cache.
     VexaTextureManage::getInstance()->LoadAtlasSprite("TexturesOnLoad/UITextureGroups");
     PoolManager::_ins->InitPool();
     PoolManager::_ins->CreateEffectsInPool();

@@ -1,4 +1,3 @@
-#include "data/EnumUtils.h"
 #include "data/GameDataUtils.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Sprite.h"
@@ -55,14 +54,11 @@ TEST_F(ResourceFiles, EveryVehicleHasFourLooksWithTheirPiecesAndEveryTruckLoadIt
         EXPECT_TRUE(Sprites::find("TexturesOnLoad/" + path)) << path;
 }
 
-TEST_F(ResourceFiles, TheAtlasesLoadedAtTheStartHoldTheirPictures) {
+TEST_F(ResourceFiles, TheLoadingSceneLoadsTheInterfaceAtlasWithItsPictures) {
     // An atlas folder without pictures would be an error in the log.
     start();
-    const VexaTextureManage* atlases = VexaTextureManage::getInstance();
-    for (const auto& [folder, picture] :
-         {std::pair(EnumUtils::GetTexturePackPath(TexturePackPath::WorldCarTexGroup), "Car1_Detail1"),
-          {"TexturesOnLoad/UITextureGroups", "Quest_ADSNum"}})
-        EXPECT_TRUE(atlases->FindSpriteFormBuffer(folder, picture)) << folder;
+    EXPECT_TRUE(
+        VexaTextureManage::getInstance()->FindSpriteFormBuffer("TexturesOnLoad/UITextureGroups", "Quest_ADSNum"));
 }
 
 TEST_F(ResourceFiles, ThePicturesFitThreePages) {
