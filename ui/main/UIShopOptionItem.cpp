@@ -57,6 +57,10 @@ void UIShopOptionItem::UpdateContent(const OptionData& item) {
     _LebelScend->text(item._mScnedLabel);
     _LebelBtnText->text(item._mButtonText);
     setButtonUsable(!forVideo || videoReady());
+    // Like the gift's advert variant, the button follows whether a video is ready, so that it looks usable only when
+    // it is.
+    if (forVideo)
+        LoopVideoButton();
 }
 
 void UIShopOptionItem::HandleShopGift() {

@@ -240,6 +240,26 @@ TEST_F(OptionList, TheVideoGiftPaysOnlyForAWholeVideoAndLeavesTheOfflineIncomeAl
     EXPECT_TRUE(usable(row("Shop", 0)));
 }
 
+TEST_F(OptionList, TheShopsFreeDiamondsLookUsableExactlyWhileAVideoIsReady) {
+    startQuiet();
+    openTab("Shop");
+    const std::string button = row("Shop", 1);
+    ASSERT_TRUE(usable(button));
+    game->android().ads(Ads::None);
+    game->wait(1.1);
+    EXPECT_FALSE(usable(button));
+    game->android().ads(Ads::Reward);
+    game->wait(1.1);
+    EXPECT_TRUE(usable(button));
+
+    tapAndWatch(button);
+    EXPECT_EQ(Data::_currentDiamond(), 10);
+    game->wait(1.1);
+    EXPECT_FALSE(usable(button)) << "the next video is not ready yet";
+    waitForVideo();
+    EXPECT_TRUE(usable(button));
+}
+
 TEST_F(OptionList, ACashBoostRowStartsTheBoostAndIsGreyWithoutAVideo) {
     startQuiet();
     Data::_BoostOptionData[1]._mStrID = "CashX2";
