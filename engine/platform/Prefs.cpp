@@ -8,10 +8,12 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -40,6 +42,7 @@ public:
     ~Statement() { sqlite3_finalize(_handle); }
 
     int step() { return _status == SQLITE_OK ? sqlite3_step(_handle) : _status; }
+    void reset() { sqlite3_reset(_handle); }
     void bind(int place, const std::string& text) {
         sqlite3_bind_text64(_handle, place, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
     }
@@ -64,9 +67,80 @@ private:
     int _status;
 };
 
+/// Added to the name of the file that a repair writes.
+constexpr char repairing[] = ".repair";
+
 /// Whether the fault lies in what the file holds, not in the disk or the permissions.
 bool meansDamage(int status) {
     return status == SQLITE_NOTADB || status == SQLITE_CORRUPT || status == SQLITE_ERROR;
+}
+
+using Values = std::map<std::string, Value, std::less<>>;
+
+/// Key and value in the columns from `first` on.
+void keep(Values& values, const Statement& row, int first = 0) {
+    if (auto key = row.column(first), value = row.column(first + 1); key && value)
+        values.try_emplace(key->text, std::move(*value));
+}
+
+/// How many numbers past unreadable pages are tried at most, in a few seconds. Each save takes a new number for each
+/// key that it changed: a year of a hundred pauses a day comes to some 120,000.
+constexpr int mostTries = 1 << 21;
+
+/// Every row of a damaged file's table that can still be read by its number, into `values`. The scan in the order of
+/// the numbers stops at the first page that it cannot read. From there the numbers are tried one by one, up to the
+/// highest that the key index or the end of the table shows, and the scan goes on from the first that leads to
+/// readable rows again.
+void readEveryRow(sqlite3* damaged, Values& values) {
+    std::int64_t highest = 0;
+    const auto read = [&](const Statement& row) {
+        highest = std::max(highest, row.integer(0));
+        keep(values, row, 1);
+    };
+    // The index of the keys, from both ends, names rows that lie past an unreadable page of the table.
+    std::set<std::int64_t> listed;
+    for (const char* order : {"", " DESC"}) {
+        const std::string sql =
+            fmt::format("SELECT rowid FROM prefs INDEXED BY sqlite_autoindex_prefs_1 ORDER BY key{}", order);
+        Statement index(damaged, sql.c_str());
+        while (index.step() == SQLITE_ROW)
+            listed.insert(index.integer(0));
+    }
+    if (!listed.empty())
+        highest = *listed.rbegin();
+    Statement last(damaged, "SELECT rowid, key, value FROM prefs ORDER BY rowid DESC");
+    while (last.step() == SQLITE_ROW)
+        read(last);
+
+    Statement onward(damaged, "SELECT rowid, key, value FROM prefs WHERE rowid >= ? ORDER BY rowid");
+    std::int64_t next = 1;
+    for (int tries = 0; tries < mostTries; ++tries) {
+        onward.reset();
+        onward.bind(1, next);
+        int status;
+        while ((status = onward.step()) == SQLITE_ROW) {
+            read(onward);
+            next = onward.integer(0);
+        }
+        if (status == SQLITE_DONE || next >= highest)
+            break;
+        ++next;
+    }
+    Statement byNumber(damaged, "SELECT rowid, key, value FROM prefs WHERE rowid = ?");
+    for (const std::int64_t number : listed) {
+        byNumber.reset();
+        byNumber.bind(1, number);
+        if (byNumber.step() == SQLITE_ROW)
+            read(byNumber);
+    }
+}
+
+/// Makes the folder's last renames and new names survive a power cut.
+void syncFolder(const std::string& folder) {
+    if (const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); handle >= 0) {
+        fsync(handle);
+        close(handle);
+    }
 }
 
 } // namespace
@@ -98,64 +172,123 @@ struct Prefs::Store {
 
     int run(const char* sql) { return sqlite3_exec(database, sql, nullptr, nullptr, nullptr); }
 
-    /// Opens the file and reads all of it that can be read into `values`.
+    /// Opens the file and reads it into `values`. Nothing is written to a file before it has been found sound.
     int load() {
         if (const int status = sqlite3_open(file.c_str(), &database); status != SQLITE_OK)
             return status;
         if (sqlite3_db_readonly(database, "main") == 1)
             return SQLITE_READONLY;
         sqlite3_busy_timeout(database, busyMilliseconds);
+        // Damage that spares the rows, in the index for one, would make every commit fail.
+        if (const int status = check())
+            return status;
         if (const int status = run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)"))
             return status;
         Statement rows(database, "SELECT key, value FROM prefs");
         int status;
         while ((status = rows.step()) == SQLITE_ROW)
-            keep(rows);
-        if (status != SQLITE_DONE) {
-            // The scan ends at the first page it cannot read; the rows on the pages after it can still be reached one
-            // by one, through the index of the keys.
-            if (meansDamage(status))
-                readPastDamage();
-            return status;
-        }
-        // Damage that spares the rows, in the index for one, would make every commit fail.
+            keep(values, rows);
+        return status == SQLITE_DONE ? SQLITE_OK : status;
+    }
+
+    int check() {
         Statement check(database, "PRAGMA integrity_check(1)");
-        if ((status = check.step()) != SQLITE_ROW)
+        if (const int status = check.step(); status != SQLITE_ROW)
             return status;
         return check.column(0) == Value{"ok"} ? SQLITE_OK : SQLITE_CORRUPT;
     }
 
-    void keep(const Statement& row) {
-        if (auto key = row.column(0), value = row.column(1); key && value)
-            values.try_emplace(key->text, std::move(*value));
-    }
-
-    void readPastDamage() {
-        Statement index(database, "SELECT rowid FROM prefs INDEXED BY sqlite_autoindex_prefs_1");
-        while (index.step() == SQLITE_ROW) {
-            Statement row(database, "SELECT key, value FROM prefs WHERE rowid = ?");
-            row.bind(1, index.integer(0));
-            if (row.step() == SQLITE_ROW)
-                keep(row);
-        }
-    }
-
-    /// Renames the file, never over one that was kept before. What could be read of it goes into the next commit.
-    bool keepAside(int status) {
+    /// Reads what can be read of a damaged file, which stays as it is, and makes the next commit replace the store
+    /// with it.
+    void salvage(const std::string& damagedFile, int status) {
         sqlite3_close(std::exchange(database, nullptr));
+        sqlite3* damaged = nullptr;
+        if (sqlite3_open_v2(damagedFile.c_str(), &damaged, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            // Reads on past a schema that fails its checks and a file that is shorter than its header says.
+            sqlite3_exec(damaged, "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr);
+            // One read transaction keeps the pages at hand while the numbers are tried.
+            sqlite3_exec(damaged, "BEGIN", nullptr, nullptr, nullptr);
+            readEveryRow(damaged, values);
+        }
+        sqlite3_close(damaged);
+        damage = status;
+    }
+
+    /// Writes what was read into a file of its own, keeps the damaged one aside, and only then puts the new file in
+    /// its place, so that a start at any moment finds either the damaged file or the whole new one. Returns what went
+    /// wrong, or the empty text.
+    std::string repair() {
+        const std::string fresh = file + repairing;
+        if (keptAs.empty())
+            if (std::string problem = keepAside(); !problem.empty())
+                return problem;
+        removeFresh();
         std::error_code problem;
-        std::string kept = file + ".damaged";
-        for (int number = 2; fs::exists(kept, problem); ++number)
-            kept = fmt::format("{}.damaged-{}", file, number);
-        fs::rename(file, kept, problem);
-        if (problem)
-            return false;
-        fs::rename(file + "-journal", kept + "-journal", problem);
-        Log::error(fmt::format("{} is damaged ({}); it is kept as {} and a new one is begun", file,
-                               sqlite3_errstr(status), kept));
         for (const auto& entry : values)
             pending.insert(entry.first);
-        return true;
+        sqlite3_open(fresh.c_str(), &database);
+        int status = run("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
+        if (status == SQLITE_OK)
+            status = writePending();
+        sqlite3_close(std::exchange(database, nullptr));
+        if (status != SQLITE_OK) {
+            removeFresh();
+            return sqlite3_errstr(status);
+        }
+        // A journal left beside the damaged file would be played into the new one.
+        fs::rename(file + "-journal", keptAs + "-journal", problem);
+        if (fs::rename(fresh, file, problem); problem) {
+            removeFresh();
+            return fmt::format("cannot put the repaired file in its place: {}", problem.message());
+        }
+        syncFolder(folder());
+        sqlite3_open(file.c_str(), &database);
+        sqlite3_busy_timeout(database, busyMilliseconds);
+        Log::error(
+            fmt::format("{} was damaged ({}); it is kept as {} and a new one holds the {} keys that could be read",
+                        file, sqlite3_errstr(damage), keptAs, values.size()));
+        damage = SQLITE_OK;
+        return {};
+    }
+
+    /// Under a name of its own, never over one that was kept before, and as the same file where it can be.
+    std::string keepAside() {
+        std::error_code problem;
+        std::string kept = file + ".damaged";
+        for (int number = 2; fs::exists(kept, problem); ++number) {
+            // A repair that was cut short kept it already.
+            if (fs::equivalent(file, kept, problem)) {
+                keptAs = kept;
+                return {};
+            }
+            kept = fmt::format("{}.damaged-{}", file, number);
+        }
+        if (link(file.c_str(), kept.c_str()) != 0) {
+            // A file system without links gets a copy.
+            fs::copy_file(file, kept, problem);
+            if (const int handle = ::open(kept.c_str(), O_RDONLY | O_CLOEXEC); handle >= 0 && !problem) {
+                if (fsync(handle) != 0)
+                    problem.assign(errno, std::generic_category());
+                close(handle);
+            }
+            if (problem) {
+                std::error_code ignored;
+                fs::remove(kept, ignored);
+                return fmt::format("cannot keep it as {}: {}", kept, problem.message());
+            }
+        }
+        syncFolder(folder());
+        keptAs = kept;
+        return {};
+    }
+
+    std::string folder() const { return fs::path(file).parent_path().string(); }
+
+    /// What a repair writes before it is whole. A start never reads it.
+    void removeFresh() const {
+        std::error_code ignored;
+        for (const std::string& name : {file + repairing, file + repairing + "-journal"})
+            fs::remove(name, ignored);
     }
 
     int writePending() {
@@ -189,9 +322,13 @@ struct Prefs::Store {
     std::string file;
     int lock = -1;
     sqlite3* database = nullptr;
-    std::map<std::string, Value, std::less<>> values;
+    Values values;
     std::set<std::string> pending;
     bool failing = false;
+    /// Why the file is to be replaced by what could be read of it, while that waits to be written.
+    int damage = SQLITE_OK;
+    /// Where the damaged file is kept, once it is.
+    std::string keptAs;
 };
 
 std::unique_ptr<Prefs> Prefs::open(const std::string& dataFolder, std::string& error) {
@@ -202,18 +339,18 @@ std::unique_ptr<Prefs> Prefs::open(const std::string& dataFolder, std::string& e
     // SQLite would read a relative name that begins with "file:" as an address.
     std::error_code ignored;
     store->file = fs::absolute(fs::path(dataFolder) / "save.db", ignored).string();
-    int status = store->load();
-    const bool repaired = meansDamage(status) && store->keepAside(status);
-    if (repaired)
-        status = store->load();
-    if (status != SQLITE_OK) {
+    // Left by a repair that was cut short; the damaged file is still in place.
+    store->removeFresh();
+    if (const int status = store->load(); meansDamage(status)) {
+        store->salvage(store->file, status);
+    } else if (status != SQLITE_OK) {
         error = fmt::format("cannot use {}: {}", store->file, sqlite3_errstr(status));
         return nullptr;
     }
     auto prefs = std::unique_ptr<Prefs>(new Prefs(std::move(store)));
-    // The new file must hold what was read before the game can be killed, or the next start would find it empty.
-    if (repaired)
-        prefs->commit();
+    // The new file must hold what was read before the game can be killed. If it cannot be written now, the damaged
+    // one stays where it is, and the game plays on with what was read of it.
+    prefs->commit();
     return prefs;
 }
 
@@ -244,17 +381,32 @@ void Prefs::setFloat(std::string_view key, float value) {
 
 bool Prefs::commit() {
     Store& store = *_store;
-    if (store.pending.empty())
+    const bool repairing = store.damage != SQLITE_OK;
+    if (store.pending.empty() && !repairing)
         return true;
-    // A retry must neither wait nor fill the log: the game goes on, and tries again at its next pause.
-    sqlite3_busy_timeout(store.database, store.failing ? 0 : busyMilliseconds);
-    const int status = store.writePending();
-    const bool wasFailing = std::exchange(store.failing, status != SQLITE_OK);
+    std::string problem;
+    if (repairing) {
+        problem = store.repair();
+    } else {
+        // A retry must neither wait nor fill the log: the game goes on, and tries again at its next pause.
+        sqlite3_busy_timeout(store.database, store.failing ? 0 : busyMilliseconds);
+        if (const int status = store.writePending(); status != SQLITE_OK) {
+            store.run("ROLLBACK");
+            problem = sqlite3_errstr(status);
+        }
+    }
+    const bool wasFailing = std::exchange(store.failing, !problem.empty());
     if (store.failing) {
-        store.run("ROLLBACK");
-        if (!wasFailing)
+        if (wasFailing)
+            return false;
+        if (repairing)
+            Log::error(
+                fmt::format("{} is damaged ({}) and cannot be replaced yet ({}); the game goes on with the {} keys "
+                            "that could be read, and the repair is tried again at each save",
+                            store.file, sqlite3_errstr(store.damage), problem, store.values.size()));
+        else
             Log::error(fmt::format("cannot save to {} ({}); the last good state is kept and saving is tried again",
-                                   store.file, sqlite3_errstr(status)));
+                                   store.file, problem));
         return false;
     }
     if (wasFailing)

@@ -13,7 +13,9 @@ namespace scrapline {
 class Prefs : public Service<Prefs> {
 public:
     /// Makes the folder and takes it for this process alone. Null, with one plain sentence in `error`, when it cannot.
-    /// A `save.db` that is no database is kept under another name and a new one begun with what could be read of it.
+    /// Of a `save.db` that is no sound database, every row that can be read is taken, and the first commit, made here,
+    /// keeps the file under another name and puts a new one with those rows in its place. Until a commit manages that,
+    /// the damaged file stays where it is.
     static std::unique_ptr<Prefs> open(const std::string& dataFolder, std::string& error);
     /// What was not committed is dropped.
     ~Prefs();
