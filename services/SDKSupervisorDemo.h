@@ -63,6 +63,9 @@ public:
     /// Asks for an advert of an `AdType`. `isfinish` runs at most once: at a video's reward or an interstitial's end.
     /// The caller checks that a video or a banner is ready; an interstitial that is not due is dropped.
     void ShowADS(int adType, int adPlace, Callback isfinish = {}, const Json& EventJson = {});
+    /// The event-hub key, without a payload, of a rewarded video's end: its reward, or its stop, watched or not. A
+    /// paid video may bring both.
+    static constexpr std::string_view videoEndKey = "RewardedVideoEnded";
     void receivedAdMsg(const Json& jobj);
     void SetADSState(int adType, bool state);
     /// One step of the interstitials' cool-down.

@@ -1,10 +1,21 @@
 #include "data/GameDataUtils.h"
+#include "framework/CEventMonitor.h"
 #include "services/SDKSupervisorDemo.h"
 #include "simulation/GameController.h"
 
 #include <algorithm>
 
 namespace scrapline {
+
+namespace {
+
+/// What shows whether a video is ready checks now and then on game time, which stands still while a video plays: it
+/// would learn late that this one is used up.
+void announceVideoEnd() {
+    CEventMonitor<CEventObj>::DisPatchEvent(SDKSupervisorDemo::videoEndKey);
+}
+
+} // namespace
 
 void SDKSupervisorDemo::ShowADS(int adType, int adPlace, Callback isfinish, const Json& EventJson) {
     if (!isInitSDK)
@@ -43,6 +54,7 @@ void SDKSupervisorDemo::receivedAdMsg(const Json& jobj) {
             ++GameDataUtils::WachADSNum;
         }
         ADSPlaying(false);
+        announceVideoEnd();
         break;
     case AdMessage::PlayStatus:
         if (jobj.getInt("adPlayStatus") != 0)
@@ -51,6 +63,8 @@ void SDKSupervisorDemo::receivedAdMsg(const Json& jobj) {
         // A video's callback stays, since its reward may be reported after its end.
         if (adType == AdType::Interstitial && _isfinishAdType == AdType::Interstitial && _isfinish)
             std::exchange(_isfinish, {})();
+        if (adType == AdType::RewardedVideo)
+            announceVideoEnd();
         break;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "tools/playtest/Shortcuts.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace scrapline {
@@ -31,6 +32,25 @@ void GameTest::restart(double secondsAway) {
     game->quit();
     options.clock.milliseconds = game->clock().milliseconds + std::llround(secondsAway * 1000);
     start();
+}
+
+void GameTest::watchVideo(const std::string& button, bool toTheEnd) {
+    DesktopAndroid& android = game->android();
+    const DesktopAndroid::Ads before = android.ads();
+    android.ads(DesktopAndroid::Ads::Watch);
+    game->tap(button);
+    if (!android.video()) {
+        ADD_FAILURE() << button << " shows no video";
+        android.ads(before);
+        return;
+    }
+    if (!toTheEnd) {
+        const Vec2 close = DesktopVideo::closeControl().center();
+        game->tap(fmt::format("{},{}", close.x, static_cast<float>(options.height) - close.y));
+    }
+    while (android.video())
+        game->frames(1);
+    android.ads(before);
 }
 
 } // namespace scrapline

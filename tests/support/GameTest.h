@@ -26,6 +26,9 @@ protected:
     void startStored(const std::function<void()>& arrange = {});
     /// Quits, lets the time pass and starts again.
     void restart(double secondsAway = 0);
+    /// Taps a video button and lets the video cover the game as on a phone, to its end or closed as soon as it is up.
+    /// Returns after the frame in which the game hears that it has ended.
+    void watchVideo(const std::string& button, bool toTheEnd);
 
     LogCapture log;
     TempFolder folder;

@@ -114,6 +114,7 @@ void UIMainFactory::listen() {
     on("JudgeADSLevelUpExp", &UIMainFactory::JudgeADSLevelUpExp);
     on("UpdateADSButtonState", &UIMainFactory::UpdateADSButtonState);
     on("ShowOrHideADSLevelUpButton", &UIMainFactory::ShowOrHideADSLevelUpButton);
+    onVideoEnd(this, [this] { showVideoState(); });
 }
 
 void UIMainFactory::schedule(void (UIMainFactory::*operation)(), float seconds, std::string_view key) {
@@ -178,11 +179,24 @@ void UIMainFactory::LoopCheckShopAndBoostADS() {
             SDKSupervisorDemo::GADesignEvent_NoKey("Ads_Banner_Appear_1stLv",
                                                    static_cast<float>(GameDataUtils::_currentLevel()));
     }
-    if (videoReady()) {
-        announce("ShopCustonScrollCtrl");
-        announce("UpdataBootScrollItem");
-    }
+    if (videoReady())
+        refreshVideoRows();
     schedule(&UIMainFactory::LoopCheckShopAndBoostADS, advertCheckPeriod, "LoopCheckShopAndBoostADS");
+}
+
+void UIMainFactory::refreshVideoRows() {
+    announce("ShopCustonScrollCtrl");
+    announce("UpdataBootScrollItem");
+}
+
+void UIMainFactory::showVideoState() {
+    refreshVideoRows();
+    if (!_mapRoot->enoughExp)
+        return;
+    if (videoReady())
+        ShowADSLevelUpBtn();
+    else
+        ShowOrHideADSLevelUpButton();
 }
 
 } // namespace scrapline

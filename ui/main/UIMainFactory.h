@@ -79,6 +79,10 @@ private:
     void SetHeight();
     void loopUpBuyState();
     void LoopCheckShopAndBoostADS();
+    /// Has the shop's and the boost list's rows show whether a video is ready.
+    void refreshVideoRows();
+    /// At a video's end: the video rows and the level up for a video show at once whether another video is ready.
+    void showVideoState();
 
     Ref<MapRoot> _mapRoot;
     Ref<DropCameraScroll> DropCtrl;

@@ -141,6 +141,14 @@ bool videoReady() {
     return SDKSupervisorDemo::_ins->HasVideoADS();
 }
 
+void onVideoEnd(Component* owner, std::function<void()> refresh) {
+    const auto whileRunning = [owner, refresh = std::move(refresh)] {
+        if (owner->running())
+            refresh();
+    };
+    Hub::AddEventListener(SDKSupervisorDemo::videoEndKey, {owner, whileRunning});
+}
+
 void showRewardedVideo(Owner owner, int placement, std::function<void()> reward, std::string_view logName) {
     Json shown;
     if (!logName.empty()) {

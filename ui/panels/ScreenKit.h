@@ -13,6 +13,7 @@
 namespace scrapline {
 
 class Button;
+class Component;
 class GameController;
 class MapRoot;
 class Renderer;
@@ -71,6 +72,9 @@ BigInt missionProgress(MissionType type);
 
 /// Whether a rewarded video can be shown now.
 bool videoReady();
+/// Runs `refresh` at the end of every rewarded video, paid or closed early, while `owner` is running: for a widget that
+/// shows whether a video is ready. One for each owner; a second is ignored.
+void onVideoEnd(Component* owner, std::function<void()> refresh);
 /// Runs `reward` if the player watches the video to its end and `owner` still exists. With a `logName`, the press, the
 /// showing and the reward go to the advert log under that name.
 void showRewardedVideo(Owner owner, int placement, std::function<void()> reward, std::string_view logName = {});

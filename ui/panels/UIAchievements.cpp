@@ -31,6 +31,10 @@ void UIAchievements::OnCreate() {
     diamondCount = bind<Text>("Panel/DiamondCount");
     CEventMonitor<CEventObj>::AddKeyEventListener("UpdateTotalDiamondText",
                                                   {this, &UIAchievements::UpdateTotalDiamondText});
+    onVideoEnd(this, [this] {
+        UpdateTotalDiamondText();
+        announce("UpdataAchievementsScrollItem");
+    });
 }
 
 void UIAchievements::OnShow() {

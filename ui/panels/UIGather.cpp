@@ -51,6 +51,10 @@ void UIGather::OnCreate() {
     _mtopLabel = bind<Text>("Panel_Gather/Text");
     _mGlodLabel = bind<Text>("Panel_Gather/Money");
     setUsable(_mGatherDouble, false);
+    onVideoEnd(this, [this] {
+        if (_money.sign() != 0 && _mode != Mode::FastCash)
+            awaitVideo();
+    });
 }
 
 void UIGather::OnFrame() {
@@ -87,8 +91,7 @@ void UIGather::OnShow(const BigInt& money, bool isCollect) {
     _mGatherText->text(caption);
     _mGatherDoubleText->text(fmt::format("{} X{}", caption, videoMultiple));
     GatherNumAnimation(_money, 0);
-    setUsable(_mGatherDouble, false);
-    loopCheckAdsShowState();
+    awaitVideo();
 }
 
 void UIGather::OnShowFastCash(const BigInt& money) {
@@ -193,6 +196,12 @@ void UIGather::GatherNumAnimation(const BigInt& money, float beginNum) {
     };
     show(beginNum);
     _countUp = Tween::between(this, beginNum, endNum, countUpTime, show);
+}
+
+void UIGather::awaitVideo() {
+    cancelLater(pollKey);
+    setUsable(_mGatherDouble, false);
+    loopCheckAdsShowState();
 }
 
 void UIGather::loopCheckAdsShowState() {

@@ -38,6 +38,8 @@ private:
     void closeIfOnTop();
     void onVideoWatched();
     void GatherNumAnimation(const BigInt& money, float beginNum);
+    /// Greys the video button until a video is ready.
+    void awaitVideo();
     void loopCheckAdsShowState();
     /// The number of vehicle kinds bought.
     static int CaculateUnluck();

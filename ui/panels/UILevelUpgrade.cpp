@@ -37,6 +37,10 @@ void UILevelUpgrade::OnCreate() {
     commonLevelText = commonLevelImage->bind<Text>("Text");
     strongerLevelText = strongerLevelImage->bind<Text>("Text");
     strongthLevelText = strongthLevelImage->bind<Text>("Text");
+    onVideoEnd(this, [this] {
+        cancelLater(pollKey);
+        CheckVedioState();
+    });
 }
 
 void UILevelUpgrade::ShowLevelUpgradePanel(int Index, const BigInt& currentMoney, const BigInt& UpgradedMoney,

@@ -81,6 +81,7 @@ void UITruckPanel::OnCreate() {
         rewardTipsOBJ.emplace_back(cell->bind("RewardTips"));
     }
     CEventMonitor<CEventObj>::AddKeyEventListener("RestoreTruckInfo", {this, &UITruckPanel::RestoreTruckInfo});
+    onVideoEnd(this, [this] { restartButtonLoop(); });
 }
 
 void UITruckPanel::OnFrame() {
@@ -213,7 +214,7 @@ void UITruckPanel::collect() {
 }
 
 void UITruckPanel::order() {
-    // The button learns that the video is used up as much as a second late.
+    // The button learns as much as a second late that no video is ready, unless a video has just ended.
     if (!videoReady()) {
         restartButtonLoop();
         return;

@@ -204,6 +204,43 @@ TEST_F(MainScreen, SlowExperienceBringsALevelForAVideoAndThenARest) {
     EXPECT_EQ(Data::_achievementBuriedPoint._GatherIncome, counted + 1);
 }
 
+TEST_F(MainScreen, EveryVideoOfferLeftOnTheScreenIsWithdrawnAsAVideoClosedEarlyEnds) {
+    startQuiet();
+    const auto offered = [this](const std::string& button) { return game->visible(button) && usable(button); };
+    const struct {
+        std::function<void()> show;
+        std::string button;
+    } offers[] = {
+        {[] {
+             factoryMap().enoughExp = true;
+             factoryMap().LoopJugdeHasADS();
+         },
+         strip + "ADSLevelUpBtn"},
+        {[this] {
+             Data::shopPurchaseState["Gift"] = false;
+             Data::isRequiredGift = Data::isVideo = true;
+             openTab("Shop");
+         },
+         row("Shop", 0)},
+        {[this] { openTab("Boost"); }, row("Boost", 0)},
+        {[] {}, row("Boost", 1)},
+        {[this] {
+             game->away(600);
+             game->wait(0.3);
+         },
+         gather + "Button_Double"},
+    };
+    for (const auto& [show, button] : offers) {
+        SCOPED_TRACE(button);
+        show();
+        ASSERT_TRUE(offered(button));
+        watchVideo(button, false);
+        EXPECT_FALSE(offered(button)) << "no video is ready";
+        waitForVideo();
+        EXPECT_TRUE(offered(button));
+    }
+}
+
 TEST_F(MainScreen, BuffIndicatorsFollowTheirSlotsAndExplainThemselves) {
     startQuiet([] { factoryMap().AddDefineBuff("RareMetals"); });
     EXPECT_EQ(game->find(buffs + "RandomEventSP/Item")->get<Image>()->sprite()->name, "Buff04");

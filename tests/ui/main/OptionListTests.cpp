@@ -252,12 +252,14 @@ TEST_F(OptionList, TheShopsFreeDiamondsLookUsableExactlyWhileAVideoIsReady) {
     game->wait(1.1);
     EXPECT_TRUE(usable(button));
 
-    tapAndWatch(button);
+    for (const bool toTheEnd : {true, false}) {
+        SCOPED_TRACE(toTheEnd ? "watched" : "closed early");
+        watchVideo(button, toTheEnd);
+        EXPECT_FALSE(usable(button)) << "the next video is not ready yet";
+        waitForVideo();
+        EXPECT_TRUE(usable(button));
+    }
     EXPECT_EQ(Data::_currentDiamond(), 10);
-    game->wait(1.1);
-    EXPECT_FALSE(usable(button)) << "the next video is not ready yet";
-    waitForVideo();
-    EXPECT_TRUE(usable(button));
 }
 
 TEST_F(OptionList, ACashBoostRowStartsTheBoostAndIsGreyWithoutAVideo) {

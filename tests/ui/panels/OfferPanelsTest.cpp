@@ -308,6 +308,40 @@ TEST_F(FreeLevelUpOffer, TakesNoPressWhileItOpens) {
     expectBackOnMainScreen("UIFreeLevelUpPanel");
 }
 
+TEST_F(OfferPanels, AVideoButtonOfAnOpenPanelGreysAsItsVideoEnds) {
+    const std::string truck = "UITruckPanel/Panel_Truck/", tuneUp = "UILevelUpgrade/Panel_Select/",
+                      achievements = "UIAchievements/";
+    startStored([] {
+        Data::_achievementBuriedPoint._TapAndBreak = 10;
+        Data::_achievementBuriedPoint._GatherIncome = 3;
+    });
+    const auto greysAsItEnds = [this](const std::string& button, bool toTheEnd) {
+        SCOPED_TRACE(button + (toTheEnd ? " watched" : " closed early"));
+        ASSERT_TRUE(usable(button));
+        watchVideo(button, toTheEnd);
+        EXPECT_FALSE(usable(button)) << "no video is ready";
+        game->wait(nextVideoTime);
+        EXPECT_TRUE(usable(button));
+    };
+
+    game->open("UITruckPanel");
+    game->wait(clipTime);
+    for (const bool toTheEnd : {true, false})
+        greysAsItEnds(truck + "TruckButton", toTheEnd);
+    EXPECT_EQ(slot(BuffSlot::Truck).mlevel, 1);
+    tapAndSettle(truck + "CloseButton/Image");
+
+    gameController().OpenUILevelUpgrade(0, 1000, 7000, 9000);
+    game->wait(clipTime);
+    greysAsItEnds(tuneUp + "ADSButton", false);
+    tapAndSettle(tuneUp + "CloseButton");
+
+    tapAndSettle("UIMainFactory/Achievements");
+    game->wait(2);
+    greysAsItEnds(achievements + "Scroll View/[1]/Button_Double", false);
+    greysAsItEnds(achievements + "Panel/Button_CollectAll/Image", false);
+}
+
 TEST_F(OfferPanels, TheTenLevelOfferShowsItsResultAndClosesOnlyItself) {
     const std::string diamonds = "UILevelUpgrade/Panel_Select/DiamondButton";
     startStored([] { Data::_currentDiamond(10); });
