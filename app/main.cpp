@@ -14,6 +14,13 @@ namespace {
 
 constexpr std::string_view program = "scrapline";
 
+// Started from a desktop menu, the game has no terminal to be read in, so the words go into a box as well.
+int refuseToStart(const std::string& problem) {
+    const int exitCode = reportFailure(program, problem);
+    Window::alert("Scrapline cannot start", problem);
+    return exitCode;
+}
+
 std::string systemLocale() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
         if (const char* value = std::getenv(variable); value && *value)
@@ -37,7 +44,7 @@ int play(std::span<char*> arguments) {
     if (const std::optional<int> exitCode = readCommandLine(program, "An idle factory game.", options, arguments))
         return *exitCode;
     if (settings.dataFolder.empty())
-        return reportFailure(program, "there is no home folder to save in; name a folder with --data-dir");
+        return refuseToStart("there is no home folder to save in; name a folder with --data-dir");
 
     device.locale = systemLocale();
     settings.seed = std::random_device()();
@@ -50,7 +57,7 @@ int play(std::span<char*> arguments) {
     const std::unique_ptr<Window> window = Window::open("Scrapline", device.screenWidth, device.screenHeight, error);
     const std::unique_ptr<Engine> engine = window ? Engine::start(std::move(settings), error) : nullptr;
     if (!engine)
-        return reportFailure(program, error);
+        return refuseToStart(error);
     window->icon(Resources::locate("icon.png").value_or(""));
     return DesktopLoop(*engine, *window).run();
 }

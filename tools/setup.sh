@@ -42,6 +42,8 @@ for_tests=(
     "clang-tidy program clang-tidy"
     "xvfb program Xvfb"
     "xdotool program xdotool"
+    # The X server's own fonts: without one Xvfb shows no box for a start that fails.
+    "xfonts-base file /usr/share/fonts/X11/misc/fonts.dir"
 )
 
 on_debian_12() {
@@ -60,6 +62,7 @@ present() {
     header) c++ -std=c++20 -E -x c++ - <<<"#include <$name>" ;;
     library) [[ $(PATH=$PATH:/sbin ldconfig -p) == *"$name.so"* ]] ;;
     font) fc-list -q "$name" ;;
+    file) [[ -e $name ]] ;;
     esac
 }
 

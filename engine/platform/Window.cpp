@@ -43,15 +43,19 @@ bool startVideo(std::string& error) {
     return false;
 }
 
-} // namespace
-
-std::unique_ptr<Window> Window::open(const std::string& title, int width, int height, std::string& error) {
-    // Left to itself SDL falls back to a driver that shows nothing. A choice made in the environment still holds.
+// Left to itself SDL falls back to a driver that shows nothing. A choice made in the environment still holds.
+bool startDisplay(std::string& error) {
     if (SDL_getenv("WAYLAND_DISPLAY"))
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
     else
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    if (!startVideo(error))
+    return startVideo(error);
+}
+
+} // namespace
+
+std::unique_ptr<Window> Window::open(const std::string& title, int width, int height, std::string& error) {
+    if (!startDisplay(error))
         return nullptr;
 
     // On a low display the window opens smaller; the game is letterboxed into whatever size it has.
@@ -89,6 +93,14 @@ std::unique_ptr<Window> Window::make(const std::string& title, int width, int he
     }
     SDL_GL_SetSwapInterval(0);
     return window;
+}
+
+void Window::alert(const std::string& title, const std::string& text) {
+    // With no display to connect to, SDL would go on to try a helper program for the box.
+    if (std::string unused; !startDisplay(unused))
+        return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 Window::~Window() {

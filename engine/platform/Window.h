@@ -16,6 +16,9 @@ public:
     static std::unique_ptr<Window> open(const std::string& title, int width, int height, std::string& error);
     /// One that needs no display. Its size does not matter to captures.
     static std::unique_ptr<Window> offscreen(std::string& error, int width = 16, int height = 16);
+    /// Shows the text in a box with an error sign and waits until it is dismissed. Without a display it shows nothing
+    /// and returns at once.
+    static void alert(const std::string& title, const std::string& text);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Starts the real program under Xvfb: its refusals, a purchase with the mouse, the pause, and the quit by signal and
-# by the loss of the display.
+# Starts the real program under Xvfb: its refusals and their boxes, a purchase with the mouse, the pause, and the quit
+# by signal and by the loss of the display.
 # Usage: window.sh BUILD_FOLDER
 set -euo pipefail
 game=$1/scrapline
@@ -27,25 +27,62 @@ eventually() {
     fail "$what"
 }
 
-# refuses WORD ARGUMENT...: a failing exit code and one line that has the word in it.
+# refused WORD WHAT: the refusal's one line has the word in it.
+refused() {
+    [[ $(wc -l <"$work/refusal.log") == 1 ]] && grep -q -- "$1" "$work/refusal.log" || fail "the refusal of $2"
+}
+
+# refuses WORD ARGUMENT...: a failing exit code and the line, at once and with no box to wait on.
 refuses() {
-    local word=$1
+    local word=$1 code=0
     shift
-    timeout 120 "$game" "$@" &>"$work/refusal.log" && fail "it accepted $*"
-    [[ $(wc -l <"$work/refusal.log") == 1 ]] && grep -q -- "$word" "$work/refusal.log" || fail "the refusal of $*"
+    timeout 20 "$game" "$@" &>"$work/refusal.log" || code=$?
+    ((code != 0)) || fail "it accepted $*"
+    ((code != 124)) || fail "the refusal of $* did not end by itself"
+    refused "$word" "$*"
+}
+
+# SDL gives its box a title that xdotool's search by name does not read.
+find_box() {
+    local box
+    for box in $(xdotool search --onlyvisible --class ''); do
+        [[ $(xdotool getwindowname "$box") == "Scrapline cannot start" ]] && echo "$box" && return
+    done
+    return 1
+}
+
+# alerts WORD ARGUMENT...: the line, then a box that waits until the player presses Return, then a failing exit code.
+alerts() {
+    local word=$1 box="" code=0
+    shift
+    "$game" "$@" &>"$work/refusal.log" &
+    local refusal=$!
+    for _ in $(seq 1200); do
+        box=$(find_box) && break
+        kill -0 $refusal 2>/dev/null || fail "no box came up for the refusal of $*"
+        sleep 0.1
+    done
+    [[ $box ]] || fail "no box came up for the refusal of $*"
+    refused "$word" "$*"
+    xdotool windowfocus --sync "$box" key Return
+    wait $refusal || code=$?
+    ((code != 0)) || fail "it accepted $*"
+    refused "$word" "$*"
 }
 
 [[ $("$game" --version) == "scrapline "[0-9]* && $("$game" --help) == *--data-dir* ]] || fail "--version or --help"
 refuses --fast --fast
-refuses --size --size 10x
 refuses display --data-dir "$work/save"
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" &>"$work/xvfb.log" &
 eventually "Xvfb did not start" test -s "$work/display"
 export DISPLAY=:$(<"$work/display")
+# A mistake on the command line is for the terminal alone.
+refuses --size --size 10x
 touch "$work/file"
-refuses "$work/file" --data-dir "$work/file/below"
-__EGL_VENDOR_LIBRARY_FILENAMES=$work/file refuses OpenGL --data-dir "$work/save"
+alerts "$work/file" --data-dir "$work/file/below"
+HOME="" XDG_DATA_HOME="" alerts "home folder"
+__EGL_VENDOR_LIBRARY_FILENAMES=$work/file alerts OpenGL --data-dir "$work/save"
 
 # A game past its tutorial, left in the future so that no offline income covers the screen.
 ask() { "$playtest" --data-dir "$work/save" --clock 2100-01-01T09:00:00 "${@:2}" <<<"$1" | tail -n 1; }
@@ -61,7 +98,7 @@ find_window() { xdotool search --onlyvisible --name "^Scrapline$"; }
 pid=$!
 eventually "no window came up" find_window
 window=$(find_window)
-refuses "already" --data-dir "$work/save"
+alerts "already" --data-dir "$work/save"
 
 # At half its size between two bars.
 xdotool windowsize --sync "$window" 870 480
