@@ -200,18 +200,48 @@ struct Prefs::Store {
 
     /// Reads what can be read of a damaged file, which stays as it is, and makes the next commit replace the store
     /// with it.
-    void salvage(const std::string& damagedFile, int status) {
+    void salvage(int status) {
         sqlite3_close(std::exchange(database, nullptr));
+        readDamaged(file, values);
+        damage = status;
+    }
+
+    /// What an earlier repair that was cut short left: an empty store beside the damaged file that it had kept. The
+    /// last file kept is read again and makes the next commit replace the store, where anything can be read of it.
+    void bringBack() {
+        std::error_code problem;
+        std::string kept = file + ".damaged", last;
+        for (int number = 2; fs::exists(kept, problem); ++number)
+            last = std::exchange(kept, fmt::format("{}.damaged-{}", file, number));
+        Values found;
+        if (!last.empty())
+            readDamaged(last, found);
+        if (found.empty())
+            return;
+        sqlite3_close(std::exchange(database, nullptr));
+        values = std::move(found);
+        keptAs = last;
+        damage = SQLITE_EMPTY;
+    }
+
+    static void readDamaged(const std::string& damagedFile, Values& into) {
         sqlite3* damaged = nullptr;
         if (sqlite3_open_v2(damagedFile.c_str(), &damaged, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
             // Reads on past a schema that fails its checks and a file that is shorter than its header says.
             sqlite3_exec(damaged, "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr);
             // One read transaction keeps the pages at hand while the numbers are tried.
             sqlite3_exec(damaged, "BEGIN", nullptr, nullptr, nullptr);
-            readEveryRow(damaged, values);
+            readEveryRow(damaged, into);
         }
         sqlite3_close(damaged);
-        damage = status;
+    }
+
+    /// The log's words for the repair: what was wrong, and where the rows come from.
+    std::string damageText() const {
+        if (damage == SQLITE_EMPTY)
+            return fmt::format("{} holds nothing, as a repair that was cut short left it, but {} can be read", file,
+                               keptAs);
+        return fmt::format("{} is damaged ({})", file, sqlite3_errstr(damage));
     }
 
     /// Writes what was read into a file of its own, keeps the damaged one aside, and only then puts the new file in
@@ -235,8 +265,11 @@ struct Prefs::Store {
             removeFresh();
             return sqlite3_errstr(status);
         }
-        // A journal left beside the damaged file would be played into the new one.
-        fs::rename(file + "-journal", keptAs + "-journal", problem);
+        // A journal left beside the damaged file would be played into the new one. One of an empty store is no loss.
+        if (damage == SQLITE_EMPTY)
+            fs::remove(file + "-journal", problem);
+        else
+            fs::rename(file + "-journal", keptAs + "-journal", problem);
         if (fs::rename(fresh, file, problem); problem) {
             removeFresh();
             return fmt::format("cannot put the repaired file in its place: {}", problem.message());
@@ -244,9 +277,8 @@ struct Prefs::Store {
         syncFolder(folder());
         sqlite3_open(file.c_str(), &database);
         sqlite3_busy_timeout(database, busyMilliseconds);
-        Log::error(
-            fmt::format("{} was damaged ({}); it is kept as {} and a new one holds the {} keys that could be read",
-                        file, sqlite3_errstr(damage), keptAs, values.size()));
+        Log::error(fmt::format("{}; it is kept as {} and a new one holds the {} keys that could be read", damageText(),
+                               keptAs, values.size()));
         damage = SQLITE_OK;
         return {};
     }
@@ -342,10 +374,12 @@ std::unique_ptr<Prefs> Prefs::open(const std::string& dataFolder, std::string& e
     // Left by a repair that was cut short; the damaged file is still in place.
     store->removeFresh();
     if (const int status = store->load(); meansDamage(status)) {
-        store->salvage(store->file, status);
+        store->salvage(status);
     } else if (status != SQLITE_OK) {
         error = fmt::format("cannot use {}: {}", store->file, sqlite3_errstr(status));
         return nullptr;
+    } else if (store->values.empty()) {
+        store->bringBack();
     }
     auto prefs = std::unique_ptr<Prefs>(new Prefs(std::move(store)));
     // The new file must hold what was read before the game can be killed. If it cannot be written now, the damaged
@@ -400,10 +434,9 @@ bool Prefs::commit() {
         if (wasFailing)
             return false;
         if (repairing)
-            Log::error(
-                fmt::format("{} is damaged ({}) and cannot be replaced yet ({}); the game goes on with the {} keys "
-                            "that could be read, and the repair is tried again at each save",
-                            store.file, sqlite3_errstr(store.damage), problem, store.values.size()));
+            Log::error(fmt::format("{}, and it cannot be replaced yet ({}); the game goes on with the {} keys that "
+                                   "could be read, and the repair is tried again at each save",
+                                   store.damageText(), problem, store.values.size()));
         else
             Log::error(fmt::format("cannot save to {} ({}); the last good state is kept and saving is tried again",
                                    store.file, problem));

@@ -15,7 +15,7 @@ public:
     /// Makes the folder and takes it for this process alone. Null, with one plain sentence in `error`, when it cannot.
     /// Of a `save.db` that is no sound database, every row that can be read is taken, and the first commit, made here,
     /// keeps the file under another name and puts a new one with those rows in its place. Until a commit manages that,
-    /// the damaged file stays where it is.
+    /// the damaged file stays where it is. An empty `save.db` beside a kept file is repaired from the last one kept.
     static std::unique_ptr<Prefs> open(const std::string& dataFolder, std::string& error);
     /// What was not committed is dropped.
     ~Prefs();

@@ -442,6 +442,18 @@ protected:
             EXPECT_EQ(Prefs::getString(row.first), row.second) << row.first;
     }
 
+    /// Writes the save to that file with a table page damaged whose loss costs some rows and leaves the player.
+    /// Returns the damaged save and the rows that can be read of it.
+    std::pair<std::string, Rows> damageATablePage(const std::string& file) const {
+        for (std::size_t page = 1; page < sound.size() / pageSize; ++page) {
+            const std::string damaged = std::string(sound).replace(page * pageSize, pageSize, pageSize, '\0');
+            writeFile(file, damaged);
+            if (Rows rows = rowsOf(file, all); rows.size() < all.size() && holdsThePlayer(rows))
+                return {damaged, std::move(rows)};
+        }
+        return {};
+    }
+
     std::string sound;
     Rows all;
     int level = 0;
@@ -591,17 +603,9 @@ TEST_F(DamagedGame, AYearOfSavesIsReadPastItsDamageToo) {
 
 TEST_F(DamagedGame, ARepairStoppedAtAnyStepLosesNoRowThatCanBeRead) {
     storeAGame();
-    // A table page whose damage costs some rows and leaves the player.
-    std::string damaged;
-    Rows readable;
     const TempFolder damagedFolder;
     const std::string file = damagedFolder.path() + "/save.db";
-    for (std::size_t page = 1; page < sound.size() / pageSize && readable.empty(); ++page) {
-        damaged = std::string(sound).replace(page * pageSize, pageSize, pageSize, '\0');
-        writeFile(file, damaged);
-        if (const Rows rows = rowsOf(file, all); rows.size() < all.size() && holdsThePlayer(rows))
-            readable = rows;
-    }
+    const auto [damaged, readable] = damageATablePage(file);
     ASSERT_FALSE(readable.empty());
 
     FaultyDisk disk;
@@ -739,6 +743,36 @@ TEST_F(DamagedGame, AnUnreadablePriceOrWorthIsThatOfTheRowsLevel) {
         prefs = Prefs::open(folder.path(), error);
         EXPECT_EQ(Prefs::getString(key), sound.at(key));
         prefs.reset();
+    }
+}
+
+TEST_F(DamagedGame, AStoreLeftEmptyBesideAKeptSaveTakesItsRowsBack) {
+    storeAGame();
+    // As a repair that was cut short once left it: an empty file, or a table made that the rows did not fit into.
+    for (const bool withTable : {false, true}) {
+        SCOPED_TRACE(withTable ? "an empty table" : "an empty file");
+        const TempFolder damagedFolder;
+        const std::string file = damagedFolder.path() + "/save.db";
+        const auto [damaged, readable] = damageATablePage(file);
+        ASSERT_FALSE(readable.empty());
+        writeFile(file, "");
+        if (withTable) {
+            std::string error;
+            Prefs::open(damagedFolder.path(), error);
+        }
+        // The last one kept is read.
+        writeFile(file + ".damaged", "a letter to a friend, and no database");
+        writeFile(file + ".damaged-2", damaged);
+
+        expectEveryReadableRow(damagedFolder.path(), readable);
+        EXPECT_THAT(log.takeProblems(), ElementsAre(HasSubstr("holds nothing")));
+        EXPECT_EQ(readFile(file + ".damaged-2"), damaged);
+        EXPECT_FALSE(readFile(file + ".damaged-3"));
+        options.dataFolder = damagedFolder.path();
+        start();
+        EXPECT_FALSE(Data::IsinGuidance);
+        EXPECT_EQ(Data::_currentLevel(), level);
+        game.reset();
     }
 }
 
