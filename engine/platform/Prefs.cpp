@@ -357,7 +357,8 @@ struct Prefs::Store {
     Values values;
     std::set<std::string> pending;
     bool failing = false;
-    /// Why the file is to be replaced by what could be read of it, while that waits to be written.
+    /// Why the file is to be replaced by what could be read of it, while that waits to be written: the damage found,
+    /// or SQLITE_EMPTY for an empty store that takes the rows of a file kept before.
     int damage = SQLITE_OK;
     /// Where the damaged file is kept, once it is.
     std::string keptAs;
