@@ -1,6 +1,7 @@
 #include "engine/platform/Prefs.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/PrefsSalvage.h"
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -8,14 +9,9 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <limits>
-#include <map>
-#include <optional>
 #include <set>
 #include <utility>
 
@@ -28,111 +24,17 @@ namespace fs = std::filesystem;
 /// How long a commit waits for a program that is reading the file, such as a backup.
 constexpr int busyMilliseconds = 500;
 
-struct Value {
-    std::string text;
-    std::optional<double> number;
-    bool operator==(const Value&) const = default;
-};
-
-class Statement {
-public:
-    Statement(sqlite3* database, const char* sql) : _status(sqlite3_prepare_v2(database, sql, -1, &_handle, nullptr)) {}
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    ~Statement() { sqlite3_finalize(_handle); }
-
-    int step() { return _status == SQLITE_OK ? sqlite3_step(_handle) : _status; }
-    void reset() { sqlite3_reset(_handle); }
-    void bind(int place, const std::string& text) {
-        sqlite3_bind_text64(_handle, place, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
-    }
-    void bind(int place, double number) { sqlite3_bind_double(_handle, place, number); }
-    void bind(int place, std::int64_t number) { sqlite3_bind_int64(_handle, place, number); }
-
-    std::optional<Value> column(int index) const {
-        const int type = sqlite3_column_type(_handle, index);
-        if (type == SQLITE_NULL)
-            return std::nullopt;
-        Value value;
-        if (type == SQLITE_INTEGER || type == SQLITE_FLOAT)
-            value.number = sqlite3_column_double(_handle, index);
-        if (const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_handle, index)))
-            value.text.assign(text, sqlite3_column_bytes(_handle, index));
-        return value;
-    }
-    std::int64_t integer(int index) const { return sqlite3_column_int64(_handle, index); }
-
-private:
-    sqlite3_stmt* _handle = nullptr;
-    int _status;
-};
+using prefs::Statement;
+using prefs::Value;
+using prefs::Values;
 
 /// Added to the name of the file that a repair writes.
 constexpr char repairing[] = ".repair";
 
-/// Whether the fault lies in what the file holds, not in the disk or the permissions.
+/// Whether the fault lies in what the file holds, not in the disk or the permissions. A file that SQLite will only
+/// read although it could be written says so in its header.
 bool meansDamage(int status) {
-    return status == SQLITE_NOTADB || status == SQLITE_CORRUPT || status == SQLITE_ERROR;
-}
-
-using Values = std::map<std::string, Value, std::less<>>;
-
-/// Key and value in the columns from `first` on.
-void keep(Values& values, const Statement& row, int first = 0) {
-    if (auto key = row.column(first), value = row.column(first + 1); key && value)
-        values.try_emplace(key->text, std::move(*value));
-}
-
-/// How many numbers past unreadable pages are tried at most, in a few seconds. Each save takes a new number for each
-/// key that it changed: a year of a hundred pauses a day comes to some 120,000.
-constexpr int mostTries = 1 << 21;
-
-/// Every row of a damaged file's table that can still be read by its number, into `values`. The scan in the order of
-/// the numbers stops at the first page that it cannot read. From there the numbers are tried one by one, up to the
-/// highest that the key index or the end of the table shows, and the scan goes on from the first that leads to
-/// readable rows again.
-void readEveryRow(sqlite3* damaged, Values& values) {
-    std::int64_t highest = 0;
-    const auto read = [&](const Statement& row) {
-        highest = std::max(highest, row.integer(0));
-        keep(values, row, 1);
-    };
-    // The index of the keys, from both ends, names rows that lie past an unreadable page of the table.
-    std::set<std::int64_t> listed;
-    for (const char* order : {"", " DESC"}) {
-        const std::string sql =
-            fmt::format("SELECT rowid FROM prefs INDEXED BY sqlite_autoindex_prefs_1 ORDER BY key{}", order);
-        Statement index(damaged, sql.c_str());
-        while (index.step() == SQLITE_ROW)
-            listed.insert(index.integer(0));
-    }
-    if (!listed.empty())
-        highest = *listed.rbegin();
-    Statement last(damaged, "SELECT rowid, key, value FROM prefs ORDER BY rowid DESC");
-    while (last.step() == SQLITE_ROW)
-        read(last);
-
-    Statement onward(damaged, "SELECT rowid, key, value FROM prefs WHERE rowid >= ? ORDER BY rowid");
-    std::int64_t next = 1;
-    for (int tries = 0; tries < mostTries; ++tries) {
-        onward.reset();
-        onward.bind(1, next);
-        int status;
-        while ((status = onward.step()) == SQLITE_ROW) {
-            read(onward);
-            next = onward.integer(0);
-        }
-        if (status == SQLITE_DONE || next >= highest)
-            break;
-        ++next;
-    }
-    Statement byNumber(damaged, "SELECT rowid, key, value FROM prefs WHERE rowid = ?");
-    for (const std::int64_t number : listed) {
-        byNumber.reset();
-        byNumber.bind(1, number);
-        if (byNumber.step() == SQLITE_ROW)
-            read(byNumber);
-    }
+    return status == SQLITE_NOTADB || status == SQLITE_CORRUPT || status == SQLITE_ERROR || status == SQLITE_READONLY;
 }
 
 /// Makes the folder's last renames and new names survive a power cut.
@@ -176,18 +78,23 @@ struct Prefs::Store {
     int load() {
         if (const int status = sqlite3_open(file.c_str(), &database); status != SQLITE_OK)
             return status;
+        // SQLite opens a file that this process may not write for reading alone.
         if (sqlite3_db_readonly(database, "main") == 1)
-            return SQLITE_READONLY;
+            return SQLITE_PERM;
         sqlite3_busy_timeout(database, busyMilliseconds);
         // Damage that spares the rows, in the index for one, would make every commit fail.
         if (const int status = check())
             return status;
+        // Now that it has read the header: a version number there that is newer than it writes makes every commit fail.
+        if (sqlite3_db_readonly(database, "main") == 1)
+            return SQLITE_READONLY;
         if (const int status = run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)"))
             return status;
         Statement rows(database, "SELECT key, value FROM prefs");
         int status;
         while ((status = rows.step()) == SQLITE_ROW)
-            keep(values, rows);
+            if (auto key = rows.column(0), value = rows.column(1); key && value)
+                values.try_emplace(key->text, std::move(*value));
         return status == SQLITE_DONE ? SQLITE_OK : status;
     }
 
@@ -202,7 +109,7 @@ struct Prefs::Store {
     /// with it.
     void salvage(int status) {
         sqlite3_close(std::exchange(database, nullptr));
-        readDamaged(file, values);
+        prefs::readDamaged(file, values);
         damage = status;
     }
 
@@ -215,25 +122,13 @@ struct Prefs::Store {
             last = std::exchange(kept, fmt::format("{}.damaged-{}", file, number));
         Values found;
         if (!last.empty())
-            readDamaged(last, found);
+            prefs::readDamaged(last, found);
         if (found.empty())
             return;
         sqlite3_close(std::exchange(database, nullptr));
         values = std::move(found);
         keptAs = last;
         damage = SQLITE_EMPTY;
-    }
-
-    static void readDamaged(const std::string& damagedFile, Values& into) {
-        sqlite3* damaged = nullptr;
-        if (sqlite3_open_v2(damagedFile.c_str(), &damaged, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-            // Reads on past a schema that fails its checks and a file that is shorter than its header says.
-            sqlite3_exec(damaged, "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr);
-            // One read transaction keeps the pages at hand while the numbers are tried.
-            sqlite3_exec(damaged, "BEGIN", nullptr, nullptr, nullptr);
-            readEveryRow(damaged, into);
-        }
-        sqlite3_close(damaged);
     }
 
     /// The log's words for the repair: what was wrong, and where the rows come from.
@@ -297,11 +192,12 @@ struct Prefs::Store {
         }
         if (link(file.c_str(), kept.c_str()) != 0) {
             // A file system without links gets a copy.
-            fs::copy_file(file, kept, problem);
-            if (const int handle = ::open(kept.c_str(), O_RDONLY | O_CLOEXEC); handle >= 0 && !problem) {
-                if (fsync(handle) != 0)
+            if (fs::copy_file(file, kept, problem)) {
+                const int handle = ::open(kept.c_str(), O_RDONLY | O_CLOEXEC);
+                if (handle < 0 || fsync(handle) != 0)
                     problem.assign(errno, std::generic_category());
-                close(handle);
+                if (handle >= 0)
+                    close(handle);
             }
             if (problem) {
                 std::error_code ignored;
@@ -372,6 +268,8 @@ std::unique_ptr<Prefs> Prefs::open(const std::string& dataFolder, std::string& e
     // SQLite would read a relative name that begins with "file:" as an address.
     std::error_code ignored;
     store->file = fs::absolute(fs::path(dataFolder) / "save.db", ignored).string();
+    // A player who deleted it starts anew, whatever was kept of an older one.
+    const bool existed = fs::exists(store->file, ignored);
     // Left by a repair that was cut short; the damaged file is still in place.
     store->removeFresh();
     if (const int status = store->load(); meansDamage(status)) {
@@ -379,7 +277,7 @@ std::unique_ptr<Prefs> Prefs::open(const std::string& dataFolder, std::string& e
     } else if (status != SQLITE_OK) {
         error = fmt::format("cannot use {}: {}", store->file, sqlite3_errstr(status));
         return nullptr;
-    } else if (store->values.empty()) {
+    } else if (store->values.empty() && existed) {
         store->bringBack();
     }
     auto prefs = std::unique_ptr<Prefs>(new Prefs(std::move(store)));

@@ -108,41 +108,77 @@ protected:
     int level = 0;
 };
 
-TEST_F(DamagedGame, AnyDamageCostsOnlyTheRowsThatCannotBeRead) {
-    storeAGame();
-    const std::size_t pages = sound.size() / pageSize;
-    const int indexPage = [&] {
-        sqlite3* database = nullptr;
-        sqlite3_open_v2((folder.path() + "/save.db").c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_stmt* query = nullptr;
-        sqlite3_prepare_v2(database, "SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_prefs_1'", -1,
-                           &query, nullptr);
-        const int page = sqlite3_step(query) == SQLITE_ROW ? sqlite3_column_int(query, 0) : 0;
-        sqlite3_finalize(query);
-        sqlite3_close(database);
-        return page;
-    }();
-    ASSERT_GT(indexPage, 1);
+using Damages = std::vector<std::pair<std::string, std::string>>;
 
-    std::vector<std::pair<std::string, std::string>> cases;
-    const auto filled = [&](std::string bytes, std::size_t page, char fill) {
-        return bytes.replace(page * pageSize, pageSize, pageSize, fill);
+/// Damage to the pages of a save: each page alone in five ways, each two and three of the pages after the first
+/// together, and cuts at and inside each page.
+Damages pageDamagesOf(const std::string& sound) {
+    Damages cases;
+    const std::size_t pages = sound.size() / pageSize;
+    const auto filled = [&](std::initializer_list<std::size_t> lost, char fill) {
+        std::string bytes = sound;
+        for (const std::size_t page : lost)
+            bytes.replace(page * pageSize, pageSize, pageSize, fill);
+        return bytes;
     };
     std::uint32_t noise = 1;
     for (std::size_t page = 0; page < pages; ++page) {
-        cases.emplace_back(fmt::format("page {} unreadable", page + 1), filled(sound, page, '\xff'));
-        cases.emplace_back(fmt::format("page {} zeroed", page + 1), filled(sound, page, '\0'));
-        std::string scrambled = sound;
-        for (std::size_t place = page * pageSize; place < (page + 1) * pageSize; ++place)
+        const std::size_t start = page * pageSize;
+        cases.emplace_back(fmt::format("page {} unreadable", page + 1), filled({page}, '\xff'));
+        cases.emplace_back(fmt::format("page {} zeroed", page + 1), filled({page}, '\0'));
+        std::string scrambled = sound, flipped = sound;
+        for (std::size_t place = start; place < start + pageSize; ++place) {
             scrambled[place] = static_cast<char>((noise = noise * 1664525 + 1013904223) >> 24);
+            if (place % 61 == 0)
+                flipped[place] = static_cast<char>(flipped[place] ^ (1 << place % 8));
+        }
         cases.emplace_back(fmt::format("page {} scrambled", page + 1), std::move(scrambled));
-        if (page + 1 != static_cast<std::size_t>(indexPage) && page > 0)
-            cases.emplace_back(fmt::format("the key index and page {}", page + 1),
-                               filled(filled(sound, indexPage - 1, '\0'), page, '\xff'));
+        cases.emplace_back(fmt::format("bits flipped in page {}", page + 1), std::move(flipped));
+        cases.emplace_back(fmt::format("64 bytes of page {} unreadable", page + 1),
+                           std::string(sound).replace(start + 1000, 64, 64, '\xff'));
         if (page > 0)
-            cases.emplace_back(fmt::format("cut after page {}", page), sound.substr(0, page * pageSize));
-        cases.emplace_back(fmt::format("cut inside page {}", page + 1), sound.substr(0, page * pageSize + 1000));
+            cases.emplace_back(fmt::format("cut after page {}", page), sound.substr(0, start));
+        for (const std::size_t into : {100, 1000})
+            cases.emplace_back(fmt::format("cut {} bytes into page {}", into, page + 1), sound.substr(0, start + into));
     }
+    for (std::size_t first = 1; first < pages; ++first)
+        for (std::size_t second = first + 1; second < pages; ++second) {
+            cases.emplace_back(fmt::format("pages {} and {} zeroed", first + 1, second + 1),
+                               filled({first, second}, '\0'));
+            for (std::size_t third = second + 1; third < pages; ++third)
+                cases.emplace_back(fmt::format("pages {}, {} and {} zeroed", first + 1, second + 1, third + 1),
+                                   filled({first, second, third}, '\0'));
+        }
+    return cases;
+}
+
+/// Whether SQLite would refuse to read or to write the file as it is: a store must set it aside.
+bool unsound(const std::string& file) {
+    sqlite3* database = nullptr;
+    sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_stmt* check = nullptr;
+    sqlite3_prepare_v2(database, "PRAGMA integrity_check(1)", -1, &check, nullptr);
+    const bool checked = sqlite3_step(check) == SQLITE_ROW &&
+                         std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+    sqlite3_finalize(check);
+    const bool writable = sqlite3_db_readonly(database, "main") == 0;
+    sqlite3_close(database);
+    return !checked || !writable;
+}
+
+/// How many of the rows that the damage cost lie between rows that can still be read.
+std::size_t lostBetween(const Rows& all, const Rows& readable) {
+    if (readable.empty())
+        return 0;
+    return std::ranges::count_if(all, [&](const auto& row) {
+        return !readable.contains(row.first) && row.first > readable.begin()->first &&
+               row.first < readable.rbegin()->first;
+    });
+}
+
+TEST_F(DamagedGame, AnyDamageCostsOnlyTheRowsThatCannotBeRead) {
+    storeAGame();
+    Damages cases = pageDamagesOf(sound);
     for (const auto& [name, offset, length] : {std::tuple{"the name of the format", 0, 16},
                                                {"the page size", 16, 2},
                                                {"the versions", 18, 2},
@@ -157,17 +193,16 @@ TEST_F(DamagedGame, AnyDamageCostsOnlyTheRowsThatCannotBeRead) {
         cases.emplace_back(fmt::format("header: {}", name), std::string(sound).replace(offset, length, length, '\x7f'));
     cases.emplace_back("no database at all", "a letter to a friend, and no database");
 
-    std::size_t readableRows = 0, keptRows = 0, withThePlayer = 0;
-    int pagesWithRowsReadPastThem = 0;
+    std::size_t readableRows = 0, keptRows = 0, withThePlayer = 0, setAside = 0, readBetween = 0;
     for (const auto& [name, damaged] : cases) {
         SCOPED_TRACE(name);
         const TempFolder damagedFolder;
-        ASSERT_TRUE(writeFile(damagedFolder.path() + "/save.db", damaged));
-        const Rows readable = rowsOf(damagedFolder.path() + "/save.db", all);
-        const auto firstLost =
-            std::ranges::find_if(all, [&](const auto& row) { return !readable.contains(row.first); });
-        pagesWithRowsReadPastThem += firstLost != all.end() && readable.upper_bound(firstLost->first) != readable.end();
+        const std::string file = damagedFolder.path() + "/save.db";
+        ASSERT_TRUE(writeFile(file, damaged));
+        const Rows readable = rowsOf(file, all);
         readableRows += readable.size();
+        readBetween += lostBetween(all, readable) > 0;
+        const bool toSetAside = unsound(file);
 
         std::string error;
         auto prefs = Prefs::open(damagedFolder.path(), error);
@@ -178,10 +213,12 @@ TEST_F(DamagedGame, AnyDamageCostsOnlyTheRowsThatCannotBeRead) {
         }
         prefs.reset();
         log.takeProblems();
-        // The damaged file is kept as it was, beside a new one that the next start reads without a word.
-        if (const std::optional<std::string> kept = readFile(damagedFolder.path() + "/save.db.damaged")) {
-            EXPECT_EQ(*kept, damaged);
-        }
+        // A damaged file is kept as it was, beside a new one that the next start reads without a word. A sound one
+        // is left alone.
+        const std::optional<std::string> kept = readFile(file + ".damaged");
+        setAside += toSetAside;
+        EXPECT_EQ(kept.has_value(), toSetAside);
+        EXPECT_TRUE((toSetAside ? kept : readFile(file)) == damaged);
         expectEveryReadableRow(damagedFolder.path(), readable);
         EXPECT_THAT(log.takeProblems(), testing::IsEmpty());
 
@@ -195,11 +232,13 @@ TEST_F(DamagedGame, AnyDamageCostsOnlyTheRowsThatCannotBeRead) {
             game.reset();
         }
     }
-    EXPECT_GT(pagesWithRowsReadPastThem, 0) << "no damage left rows readable behind those it cost";
+    EXPECT_GT(readBetween, 0) << "no damage left rows readable on both sides of those it cost";
     EXPECT_EQ(keptRows, readableRows);
-    std::cout << fmt::format("{} kinds of damage to a save of {} pages and {} rows: {} rows could be read by their "
-                             "numbers and {} were kept; {} started the stored player\n",
-                             cases.size(), pages, all.size(), readableRows, keptRows, withThePlayer);
+    std::cout << fmt::format("{} kinds of damage to a save of {} pages and {} rows: {} were set aside, {} rows could "
+                             "be read by their numbers, {} were kept, {} cases lost rows between readable ones, and {} "
+                             "started the stored player\n",
+                             cases.size(), sound.size() / pageSize, all.size(), setAside, readableRows, keptRows,
+                             readBetween, withThePlayer);
 }
 
 TEST_F(DamagedGame, AYearOfSavesIsReadPastItsDamageToo) {
@@ -237,17 +276,29 @@ TEST_F(DamagedGame, AYearOfSavesIsReadPastItsDamageToo) {
     ASSERT_EQ(rows.size(), all.size());
     ASSERT_GT(rows.rbegin()->first, 100000);
 
-    // The key index is damaged, and so is each other page in turn.
-    for (std::size_t page = 1; page < year.size() / pageSize; ++page) {
-        SCOPED_TRACE(fmt::format("page {} of {}", page + 1, year.size() / pageSize));
+    // Its pages alone and together, the index of the keys among them, and every byte of its header.
+    Damages cases = pageDamagesOf(year);
+    constexpr std::size_t headerSize = 100;
+    for (std::size_t place = 0; place < headerSize; ++place) {
         std::string damaged = year;
-        for (const std::size_t lost : {std::size_t{2}, page})
-            damaged.replace(lost * pageSize, pageSize, pageSize, '\0');
+        damaged[place] = static_cast<char>(~damaged[place]);
+        cases.emplace_back(fmt::format("header byte {}", place), std::move(damaged));
+    }
+    std::size_t readableRows = 0, readBetween = 0;
+    for (const auto& [name, damaged] : cases) {
+        SCOPED_TRACE(fmt::format("{}, of {} pages", name, year.size() / pageSize));
         const TempFolder damagedFolder;
         writeFile(damagedFolder.path() + "/save.db", damaged);
-        expectEveryReadableRow(damagedFolder.path(), rowsOf(damagedFolder.path() + "/save.db", rows));
+        const Rows readable = rowsOf(damagedFolder.path() + "/save.db", rows);
+        readableRows += readable.size();
+        readBetween += lostBetween(rows, readable) > 0;
+        expectEveryReadableRow(damagedFolder.path(), readable);
     }
     log.takeProblems();
+    EXPECT_GT(readBetween, 0) << "no damage left rows readable on both sides of those it cost";
+    std::cout << fmt::format("{} kinds of damage to a year of saves: {} rows could be read by their numbers and were "
+                             "kept, {} cases lost rows between readable ones\n",
+                             cases.size(), readableRows, readBetween);
 }
 
 TEST_F(DamagedGame, ARepairStoppedAtAnyStepLosesNoRowThatCanBeRead) {
@@ -258,13 +309,12 @@ TEST_F(DamagedGame, ARepairStoppedAtAnyStepLosesNoRowThatCanBeRead) {
     ASSERT_FALSE(readable.empty());
 
     FaultyDisk disk;
-    // Then the next start, with room on the disk: every readable row is there, the damaged file is kept once, as it
-    // was, and nothing of the repair is left over.
+    // Then the next start, with room on the disk: every readable row is there and no other, and the damaged file is
+    // kept once, as it was.
     const auto expectRepaired = [&] {
         expectEveryReadableRow(damagedFolder.path(), readable);
-        EXPECT_EQ(readFile(file + ".damaged"), damaged);
+        EXPECT_TRUE(readFile(file + ".damaged") == damaged);
         EXPECT_FALSE(readFile(file + ".damaged-2"));
-        EXPECT_FALSE(readFile(file + ".repair"));
         log.takeProblems();
         EXPECT_EQ(rowsOf(file).size(), readable.size());
     };
@@ -274,7 +324,7 @@ TEST_F(DamagedGame, ARepairStoppedAtAnyStepLosesNoRowThatCanBeRead) {
         writeFile(file, damaged);
     };
 
-    int kills = 0;
+    int kills = 0, leftOver = 0;
     for (bool killed = true; killed; ++kills) {
         SCOPED_TRACE(fmt::format("killed at operation {}", kills));
         clear();
@@ -282,6 +332,17 @@ TEST_F(DamagedGame, ARepairStoppedAtAnyStepLosesNoRowThatCanBeRead) {
             std::string error;
             Prefs::open(damagedFolder.path(), error);
         });
+        // What the repair had written so far is never read: were it, the next start would hold one row more.
+        if (std::filesystem::exists(file + ".repair")) {
+            ++leftOver;
+            std::filesystem::remove(file + ".repair-journal");
+            writeFile(file + ".repair", "");
+            sqlite3* repair = nullptr;
+            sqlite3_open((file + ".repair").c_str(), &repair);
+            sqlite3_exec(repair, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('a', 1)",
+                         nullptr, nullptr, nullptr);
+            sqlite3_close(repair);
+        }
         expectRepaired();
     }
 
@@ -300,7 +361,8 @@ TEST_F(DamagedGame, ARepairStoppedAtAnyStepLosesNoRowThatCanBeRead) {
         failed = problems[0].find("cannot be replaced yet") != std::string::npos;
         disk.spaceAgain();
         if (failed) {
-            EXPECT_EQ(readFile(file), damaged);
+            EXPECT_TRUE(readFile(file) == damaged);
+            EXPECT_FALSE(std::filesystem::exists(file + ".repair")) << "a repair that failed left its file";
             // Either the game's next pause or its next start repairs it.
             if (fullDisks % 2 == 0) {
                 EXPECT_TRUE(prefs->commit());
@@ -312,10 +374,11 @@ TEST_F(DamagedGame, ARepairStoppedAtAnyStepLosesNoRowThatCanBeRead) {
     std::cout << fmt::format("killed at {} moments of a repair, and the disk full from {} of them\n", kills - 1,
                              fullDisks - 1);
     EXPECT_GT(kills, 20);
+    EXPECT_GT(leftOver, 5);
     EXPECT_GT(fullDisks, 5);
 }
 
-TEST_F(DamagedGame, AStoreLeftEmptyBesideAKeptSaveTakesItsRowsBack) {
+TEST_F(DamagedGame, AStoreLeftEmptyBesideAKeptSaveTakesItsRowsBackButADeletedOneStartsAnew) {
     storeAGame();
     // As a repair that was cut short once left it: an empty file, or a table made that the rows did not fit into.
     for (const bool withTable : {false, true}) {
@@ -335,7 +398,7 @@ TEST_F(DamagedGame, AStoreLeftEmptyBesideAKeptSaveTakesItsRowsBack) {
 
         expectEveryReadableRow(damagedFolder.path(), readable);
         EXPECT_THAT(log.takeProblems(), ElementsAre(HasSubstr("holds nothing")));
-        EXPECT_EQ(readFile(file + ".damaged-2"), damaged);
+        EXPECT_TRUE(readFile(file + ".damaged-2") == damaged);
         EXPECT_FALSE(readFile(file + ".damaged-3"));
         options.dataFolder = damagedFolder.path();
         start();
@@ -343,6 +406,17 @@ TEST_F(DamagedGame, AStoreLeftEmptyBesideAKeptSaveTakesItsRowsBack) {
         EXPECT_EQ(Data::_currentLevel(), level);
         game.reset();
     }
+
+    // A player who deleted the save is a new one, whatever is kept beside it.
+    const TempFolder deletedFolder;
+    const std::string file = deletedFolder.path() + "/save.db";
+    const std::string damaged = damageATablePage(file).first;
+    std::filesystem::rename(file, file + ".damaged");
+    options.dataFolder = deletedFolder.path();
+    start();
+    EXPECT_TRUE(Data::IsinGuidance);
+    EXPECT_EQ(Data::_currentLevel(), 1);
+    EXPECT_TRUE(readFile(file + ".damaged") == damaged);
 }
 
 } // namespace

@@ -7,13 +7,34 @@
 #include "tests/support/Printers.h"
 #include "tests/support/TempFolder.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <filesystem>
 #include <limits>
+
+namespace scrapline {
+namespace {
+
+/// While it is set, the file system gives no file a second name, as some do not.
+bool withoutLinks = false;
+
+} // namespace
+} // namespace scrapline
+
+// Stands in for the system's own for the whole program.
+extern "C" int link(const char* from, const char* to) noexcept {
+    if (scrapline::withoutLinks) {
+        errno = EPERM;
+        return -1;
+    }
+    return linkat(AT_FDCWD, from, AT_FDCWD, to, 0);
+}
 
 namespace scrapline {
 namespace {
@@ -159,6 +180,60 @@ TEST_F(Store, SetsAsideEveryFileThatIsNoSoundDatabase) {
         Prefs::setString("new", "store");
         EXPECT_TRUE(prefs->commit());
     }
+}
+
+TEST_F(Store, AFileThatSQLiteWillOnlyReadIsRepairedLikeAnyDamagedOne) {
+    Prefs::setString("kept", "readable");
+    prefs->commit();
+    const std::string sound = *readFile(file);
+    // The version of the format that writes the file, where SQLite looks before it writes.
+    for (const auto& [version, keptAs] : {std::pair{'\x03', ".damaged"}, {'\xff', ".damaged-2"}}) {
+        SCOPED_TRACE(static_cast<int>(version));
+        std::string newer = sound;
+        newer[18] = version;
+        prefs.reset();
+        writeFile(file, newer);
+        reopen();
+        EXPECT_THAT(log.takeProblems(), ElementsAre(HasSubstr(file + keptAs)));
+        EXPECT_TRUE(readFile(file + keptAs) == newer);
+        EXPECT_EQ(Prefs::getString("kept"), "readable");
+        Prefs::setString("later", "saved");
+        EXPECT_TRUE(prefs->commit());
+        reopen();
+        EXPECT_EQ(Prefs::getString("later"), "saved");
+        Prefs::setString("later", "");
+        ASSERT_TRUE(prefs->commit());
+    }
+}
+
+TEST_F(Store, ACopyOfADamagedFileThatTheDiskCannotHoldLeavesNothingOpen) {
+    Prefs::setString("long", std::string(50000, 'x'));
+    prefs->commit();
+    const std::string cutShort = readFile(file)->substr(0, 20000);
+    prefs.reset();
+    writeFile(file, cutShort);
+    const auto openFiles = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}); };
+
+    withoutLinks = true;
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    const rlim_t unlimited = limitFileSize(4096);
+    reopen();
+    const auto before = openFiles();
+    int successes = 0;
+    for (int pause = 0; pause < 5; ++pause)
+        successes += prefs->commit();
+    const auto after = openFiles();
+    limitFileSize(unlimited);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_EQ(successes, 0);
+    EXPECT_EQ(after, before);
+    EXPECT_THAT(log.takeProblems(), ElementsAre(HasSubstr("cannot be replaced yet")));
+    EXPECT_FALSE(readFile(file + ".damaged")) << "a copy cut short is kept";
+    EXPECT_TRUE(prefs->commit());
+    withoutLinks = false;
+    EXPECT_THAT(log.takeProblems(), ElementsAre(HasSubstr(file + ".damaged")));
+    EXPECT_TRUE(readFile(file + ".damaged") == cutShort);
 }
 
 TEST_F(Store, WhatIsReadOfADamagedFileIsOnTheDiskAtOnce) {

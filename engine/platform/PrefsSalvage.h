@@ -1,0 +1,64 @@
+#pragma once
+
+// The rows of the store, as both the store and the reading of a damaged file see them.
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace scrapline::prefs {
+
+struct Value {
+    std::string text;
+    std::optional<double> number;
+    bool operator==(const Value&) const = default;
+};
+
+using Values = std::map<std::string, Value, std::less<>>;
+
+class Statement {
+public:
+    Statement(sqlite3* database, const char* sql) : _status(sqlite3_prepare_v2(database, sql, -1, &_handle, nullptr)) {}
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement() { sqlite3_finalize(_handle); }
+
+    int step() { return _status == SQLITE_OK ? sqlite3_step(_handle) : _status; }
+    void reset() { sqlite3_reset(_handle); }
+    void bind(int place, const std::string& text) {
+        sqlite3_bind_text64(_handle, place, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+    void bind(int place, double number) { sqlite3_bind_double(_handle, place, number); }
+    void bind(int place, std::int64_t number) { sqlite3_bind_int64(_handle, place, number); }
+
+    std::optional<Value> column(int index) const {
+        const int type = sqlite3_column_type(_handle, index);
+        if (type == SQLITE_NULL)
+            return std::nullopt;
+        Value value;
+        if (type == SQLITE_INTEGER || type == SQLITE_FLOAT)
+            value.number = sqlite3_column_double(_handle, index);
+        if (const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_handle, index)))
+            value.text.assign(text, sqlite3_column_bytes(_handle, index));
+        return value;
+    }
+    std::int64_t integer(int index) const { return sqlite3_column_int64(_handle, index); }
+
+private:
+    sqlite3_stmt* _handle = nullptr;
+    int _status;
+};
+
+/// Every row of a damaged file that SQLite can still read by its number, into `into`. The file is only read.
+///
+/// SQLite finds a row by its number only in a cell of a leaf page of the table, so the numbers tried are those of every
+/// cell on every page of the file that is laid out as such a leaf, read from the file's own bytes. No scan in order
+/// is needed, which would stop at an unreadable page: a row is lost only when SQLite cannot reach it by its number
+/// either. Of two readable rows with the same key, the one written later, which has the higher number, is taken.
+void readDamaged(const std::string& file, Values& into);
+
+} // namespace scrapline::prefs
