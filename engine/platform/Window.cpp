@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #ifdef __SANITIZE_ADDRESS__
 // The graphics driver is unloaded with its last context, and the leak check would take all that its globals held for
@@ -52,7 +53,61 @@ bool startDisplay(std::string& error) {
     return startVideo(error);
 }
 
+// One line of a text, with no break of its own, onto the end of `out`.
+void wrapLine(std::string_view line, std::size_t width, std::string& out) {
+    // Where each character starts, and then where the line ends.
+    std::vector<std::size_t> starts;
+    for (std::size_t byte = 0; byte < line.size(); ++byte)
+        if ((static_cast<unsigned char>(line[byte]) & 0xC0) != 0x80)
+            starts.push_back(byte);
+    const std::size_t count = starts.size();
+    starts.push_back(line.size());
+    const auto is = [&](std::size_t character, char c) { return line[starts[character]] == c; };
+
+    std::size_t begin = 0;
+    while (count - begin > width) {
+        // The last places to break at, before the character there; 0 is none, as no piece is empty.
+        const std::size_t limit = begin + width;
+        std::size_t space = 0, slash = 0;
+        for (std::size_t at = begin + 1; at <= limit; ++at)
+            if (is(at - 1, ' ') && !is(at, ' '))
+                space = at;
+            else if (is(at - 1, '/'))
+                slash = at;
+        std::size_t wordEnd = space;
+        while (wordEnd < count && !is(wordEnd, ' '))
+            ++wordEnd;
+        while (wordEnd < count && is(wordEnd, ' '))
+            ++wordEnd;
+
+        std::size_t end = limit;
+        if (space && wordEnd - space <= width)
+            end = space;
+        else if (slash > space)
+            end = slash;
+        else if (space)
+            end = space;
+        out.append(line.substr(starts[begin], starts[end] - starts[begin]));
+        out += '\n';
+        begin = end;
+    }
+    out.append(line.substr(starts[begin]));
+}
+
 } // namespace
+
+std::string wrapText(std::string_view text, std::size_t width) {
+    width = std::max<std::size_t>(width, 1);
+    std::string out;
+    for (std::size_t begin = 0;;) {
+        const std::size_t end = text.find('\n', begin);
+        wrapLine(text.substr(begin, end - begin), width, out);
+        if (end == std::string_view::npos)
+            return out;
+        out += '\n';
+        begin = end + 1;
+    }
+}
 
 std::unique_ptr<Window> Window::open(const std::string& title, int width, int height, std::string& error) {
     if (!startDisplay(error))
@@ -99,7 +154,11 @@ void Window::alert(const std::string& title, const std::string& text) {
     // With no display to connect to, SDL would go on to try a helper program for the box.
     if (std::string unused; !startDisplay(unused))
         return;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+    // The box is drawn in the system's font, which cannot be measured from here, so its lines are counted in
+    // characters. It draws them about 7 pixels wide and adds some 30 pixels of margin, so 72 take about 530 pixels:
+    // a 720-pixel screen holds them with room to spare for a font a quarter wider.
+    constexpr std::size_t charactersOnALine = 72;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), wrapText(text, charactersOnALine).c_str(), nullptr);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

@@ -2,12 +2,19 @@
 
 #include "engine/core/Math.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 
 struct SDL_Window;
 
 namespace scrapline {
+
+/// The text with line breaks put in so that no line holds more than `width` characters, and nothing else changed.
+/// A line is broken after a space where the word that follows fits on the next line, else after a '/' within a long
+/// word such as a path, else after a space, and only as a last resort anywhere. A character is one code point.
+std::string wrapText(std::string_view text, std::size_t width);
 
 /// A window with a current OpenGL ES 3 context. It has to outlive whatever draws with that.
 class Window {
@@ -16,8 +23,8 @@ public:
     static std::unique_ptr<Window> open(const std::string& title, int width, int height, std::string& error);
     /// One that needs no display. Its size does not matter to captures.
     static std::unique_ptr<Window> offscreen(std::string& error, int width = 16, int height = 16);
-    /// Shows the text in a box with an error sign and waits until it is dismissed. Without a display it shows nothing
-    /// and returns at once.
+    /// Shows the text in a box with an error sign, its lines wrapped to fit a phone-wide screen, and waits until it is
+    /// dismissed. Without a display it shows nothing and returns at once.
     static void alert(const std::string& title, const std::string& text);
     ~Window();
     Window(const Window&) = delete;

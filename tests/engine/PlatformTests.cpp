@@ -1,8 +1,10 @@
 #include "engine/core/BigInt.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Utf8.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Prefs.h"
+#include "engine/platform/Window.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Printers.h"
 #include "tests/support/TempFolder.h"
@@ -106,6 +108,46 @@ TEST(Device, OpensOnlyWebAddresses) {
     EXPECT_THAT(opened, ElementsAre("https://example.org/?a=1&b=$c"));
     EXPECT_THAT(log.takeProblems(), SizeIs(3));
     EXPECT_THAT(log.takeNotes(), ElementsAre(HasSubstr("no address")));
+}
+
+TEST(WrapText, BreaksAfterSpacesThenAfterSlashesThenAnywhere) {
+    const struct {
+        const char* text;
+        std::size_t width;
+        const char* wrapped;
+    } cases[] = {
+        {"cannot start", 72, "cannot start"},
+        {"the quick brown fox jumps", 10, "the quick \nbrown fox \njumps"},
+        // A path moves whole to the next line where it fits there, and is broken after a '/' where it does not.
+        {"open /srv/save now", 12, "open \n/srv/save \nnow"},
+        {"cannot use /home/player/games/scrapline/save", 20, "cannot use /home/\nplayer/games/\nscrapline/save"},
+        {"see 0123456789", 6, "see \n012345\n6789"},
+        {"abcdefghij", 4, "abcd\nefgh\nij"},
+        {"one two\nsix", 4, "one \ntwo\nsix"},
+        // Characters, not bytes, and never half of one.
+        {"Größe Größe", 6, "Größe \nGröße"},
+        {"ääääää", 4, "ääää\nää"},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(wrapText(each.text, each.width), each.wrapped) << each.text << " in " << each.width;
+}
+
+TEST(WrapText, KeepsEveryCharacterOfALongRefusalWithinTheWidth) {
+    const std::string text = "cannot make the data folder /tmp/tmp.Qx81/file/" + std::string(90, 'a') +
+                             "/a-folder-with-a-long-name/below: Not a directory";
+    for (const std::size_t width : {1, 7, 30, 72}) {
+        const std::string wrapped = wrapText(text, width);
+        std::string joined;
+        for (std::size_t begin = 0; begin <= wrapped.size();) {
+            const std::size_t end = std::min(wrapped.find('\n', begin), wrapped.size());
+            EXPECT_LE(utf8::decode(std::string_view(wrapped).substr(begin, end - begin)).size(), width) << wrapped;
+            joined += wrapped.substr(begin, end - begin);
+            begin = end + 1;
+        }
+        EXPECT_EQ(joined, text);
+    }
+    EXPECT_EQ(wrapText(text, 72), "cannot make the data folder /tmp/tmp.Qx81/file/\n" + std::string(72, 'a') + "\n" +
+                                      std::string(18, 'a') + "/a-folder-with-a-long-name/below: Not a directory");
 }
 
 class Store : public testing::Test {
