@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Starts the real program under Xvfb: its refusals and their boxes, a purchase with the mouse, the pause, and the quit
-# by signal and by the loss of the display.
+# Starts the real program under Xvfb: its refusals and their boxes, also on a phone-wide screen, a purchase with the
+# mouse, the pause, and the quit by signal and by the loss of the display.
 # Usage: window.sh BUILD_FOLDER
 set -euo pipefail
 game=$1/scrapline
@@ -52,6 +52,7 @@ find_box() {
 }
 
 # alerts WORD ARGUMENT...: the line, then a box that waits until the player presses Return, then a failing exit code.
+# The box's width is left in box_width.
 alerts() {
     local word=$1 box="" code=0
     shift
@@ -64,6 +65,7 @@ alerts() {
     done
     [[ $box ]] || fail "no box came up for the refusal of $*"
     refused "$word" "$*"
+    box_width=$(xdotool getwindowgeometry --shell "$box" | sed -n 's/^WIDTH=//p')
     xdotool windowfocus --sync "$box" key Return
     wait $refusal || code=$?
     ((code != 0)) || fail "it accepted $*"
@@ -83,6 +85,18 @@ touch "$work/file"
 alerts "$work/file" --data-dir "$work/file/below"
 HOME="" XDG_DATA_HOME="" alerts "home folder"
 __EGL_VENDOR_LIBRARY_FILENAMES=$work/file alerts OpenGL --data-dir "$work/save"
+
+# On a screen as wide as a phone's the box's lines are broken to fit it, while the terminal still gets one line.
+Xvfb -displayfd 3 -screen 0 720x1280x24 -nolisten tcp -noreset 3>"$work/narrow" &>"$work/narrow-xvfb.log" &
+narrow=$!
+eventually "the narrow Xvfb did not start" test -s "$work/narrow"
+long=$work/file/$(printf 'a-folder-with-a-long-name-%d/' $(seq 8))below
+DISPLAY=:$(<"$work/narrow") alerts "$long" --data-dir "$long"
+[[ $box_width ]] && ((box_width <= 720)) || fail "the box is $box_width pixels wide on a screen of 720"
+[[ $(<"$work/refusal.log") == "scrapline: cannot make the data folder $long: Not a directory" ]] ||
+    fail "the line of a refusal with a long folder name"
+kill $narrow
+wait $narrow || true
 
 # A game past its tutorial, left in the future so that no offline income covers the screen.
 ask() { "$playtest" --data-dir "$work/save" --clock 2100-01-01T09:00:00 "${@:2}" <<<"$1" | tail -n 1; }
