@@ -2,7 +2,10 @@
 #include "data/GameDataUtils.h"
 #include "data/SavedRecord.h"
 #include "data/TableSizes.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
+
+#include <fmt/core.h>
 
 #include <algorithm>
 
@@ -111,6 +114,30 @@ BigInt requirementAt(int level) {
     return requirement;
 }
 
+/// Whether the vehicle and part rows, read before the record, show a game that has been played.
+bool rowsShowProgress() {
+    return std::ranges::any_of(Data::_ballOptionData, &OptionData::IsUpgrades) ||
+           std::ranges::any_of(Data::_PartsOptionData, [](const OptionData& row) { return row._mPromotionLevel > 0; });
+}
+
+/// A player whose record is lost goes on from the kept rows: at the level that the owned vehicles needed, with the
+/// stars of their levels and a new player's money and the rest. The record is saved at the next pause.
+void recoverPlayer() {
+    int level = 1, stars = 0;
+    for (const OptionData& row : Data::_ballOptionData) {
+        if (!row.IsUpgrades)
+            continue;
+        level = std::max(level, Data::levelModelists[row._indexID]);
+        stars += static_cast<int>(std::ranges::count_if(Data::starLevels(row._indexID),
+                                                        [&](int from) { return row._mPromotionLevel >= from; }));
+    }
+    Data::_currentLevel(level);
+    Data::_totalStarCount(stars);
+    Data::_currentLevelMaxExp = requirementAt(level);
+    Log::error(fmt::format(R"(the saved "{}" is lost; play goes on from the kept vehicles and parts at level {})",
+                           playerKey, level));
+}
+
 void readPlayer(SavedText& saved) {
     const Json& record = saved.json();
     const auto isAbsent = [&](std::string_view name) { return saved.whole() && !record.has(name); };
@@ -130,8 +157,7 @@ void readPlayer(SavedText& saved) {
 
     // With its flag lost, the tutorial is only for a player who shows no progress: it needs a first vehicle to unlock,
     // and nothing would be saved until it ended.
-    Data::IsinGuidance = !isAbsent("IsinGuidance") && Data::_currentLevel() == 1 &&
-                         std::ranges::none_of(Data::_ballOptionData, &OptionData::IsUpgrades);
+    Data::IsinGuidance = !isAbsent("IsinGuidance") && Data::_currentLevel() == 1 && !rowsShowProgress();
     read("IsinGuidance", Data::IsinGuidance);
 }
 
@@ -139,8 +165,15 @@ void readPlayer(SavedText& saved) {
 
 void DBManager::LoadUserData() {
     becomeNewPlayer();
-    if (auto saved = isOldUserJobj(playerKey)) {
+    std::optional<SavedText> saved = isOldUserJobj(playerKey);
+    // Only a first record says that the tutorial runs, and nothing is saved until it ends. Beside rows of a game
+    // played, it is one that took the place of a record lost before.
+    if (saved && saved->json()["IsinGuidance"].isBool() && saved->json()["IsinGuidance"].asBool() && rowsShowProgress())
+        saved.reset();
+    if (saved) {
         readPlayer(*saved);
+    } else if (rowsShowProgress()) {
+        recoverPlayer();
     } else {
         Data::isFirstShowBanner = Data::IsinGuidance = true;
         Prefs::setString(playerKey, firstRecord().dump());

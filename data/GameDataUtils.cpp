@@ -88,6 +88,14 @@ BigInt GameDataUtils::takeWaitingMoney() {
     return amount;
 }
 
+std::array<int, 3> GameDataUtils::starLevels(int kind) {
+    constexpr int firstStarOfFirstVehicle = 10;
+    std::array<int, 3> levels = _LevelPromis;
+    if (kind == 0)
+        levels[0] = firstStarOfFirstVehicle;
+    return levels;
+}
+
 BigInt GameDataUtils::levelRequirement(int level, const BigInt& previous) {
     constexpr int secondLevel = 673380, growth = 1720;
     return level == 2 ? BigInt(secondLevel) : MultiplyBigInteger(previous, growth);

@@ -44,6 +44,8 @@ public:
 
     /// The levels at which a vehicle takes its second, third and fourth look.
     static constexpr std::array<int, 3> _LevelPromis{50, 100, 200};
+    /// The vehicle levels that earn a kind its three stars: those of its looks, but the first vehicle's first at 10.
+    static std::array<int, 3> starLevels(int kind);
     static constexpr int intshift = 1000, intshift2 = 1000000;
     static constexpr int checkInDays = 7;
     /// The app's store page, a build setting.

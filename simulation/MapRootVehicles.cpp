@@ -18,18 +18,10 @@ namespace {
 
 /// The drop view's position that shows the output of each vehicle after the first.
 constexpr std::array outputViews{11950, 11350, 10731, 10080, 9366, 8611, 7741, 6810, 5689, 4324, 2200};
-constexpr int firstStarOfFirstVehicle = 10;
 /// A grant of levels awards a star that lies this near, however many levels it gives.
 constexpr int grantStarReach = 20;
 /// Up to this player level an affordable upgrade raises no mark.
 constexpr int lastQuietLevel = 2;
-
-std::array<int, 3> starLevels(const OptionData& row) {
-    std::array<int, 3> levels = GameDataUtils::_LevelPromis;
-    if (row._indexID == 0)
-        levels[0] = firstStarOfFirstVehicle;
-    return levels;
-}
 
 void logUnlock(int index) {
     if (index == 1 || index == 4 || index == 9)
@@ -86,7 +78,7 @@ void MapRoot::BuyOrUpgrateItemBall(int indexItemID, bool isfree) {
     growOneLevel(kind, indexItemID);
     ++GameDataUtils::UpgradesCount;
     ++row._mPromotionLevel;
-    const std::array<int, 3> stars = starLevels(row);
+    const std::array<int, 3> stars = GameDataUtils::starLevels(row._indexID);
     if (const auto star = std::ranges::find(stars, row._mPromotionLevel); star != stars.end())
         awardStar(kind, static_cast<int>(star - stars.begin()) + 1);
     row.isLock = false;
@@ -121,7 +113,7 @@ void MapRoot::UpgradeCarRangeLevel(int rangeLevel) {
         if (row.isLock)
             continue;
         CurrentBallData& kind = GameDataUtils::_currentBallDatas[i];
-        const std::array<int, 3> stars = starLevels(row);
+        const std::array<int, 3> stars = GameDataUtils::starLevels(row._indexID);
         const auto nextStar = std::ranges::upper_bound(stars, row._mPromotionLevel);
         if (nextStar != stars.end() && row._mPromotionLevel + grantStarReach >= *nextStar)
             awardStar(kind, static_cast<int>(nextStar - stars.begin()) + 1);

@@ -1,6 +1,19 @@
 #include "engine/animation/Animation.h"
+#include "engine/core/Resources.h"
+#include "engine/platform/Prefs.h"
 #include "engine/render/Camera.h"
 #include "tests/ui/main/MainScreenTest.h"
+#include "tools/playtest/Shortcuts.h"
+
+#include <fmt/ranges.h>
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <vector>
 
 namespace scrapline {
 namespace {
@@ -138,6 +151,239 @@ TEST_F(FirstRun, BeginsAgainAfterAQuitAtAnyStepBeforeTheLevelUp) {
         ASSERT_EQ(game->panel(), "UIGuidanceMask");
     }
     playTutorial();
+}
+
+// A save's rows, read and written with SQLite beside the game's store.
+
+std::vector<std::string> keysOf(const std::string& file) {
+    std::vector<std::string> keys;
+    sqlite3* database = nullptr;
+    sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* row = nullptr;
+    sqlite3_prepare_v2(database, "SELECT key FROM prefs ORDER BY key", -1, &row, nullptr);
+    while (sqlite3_step(row) == SQLITE_ROW)
+        keys.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(row, 0)));
+    sqlite3_finalize(row);
+    sqlite3_close(database);
+    return keys;
+}
+
+/// Deletes the row when there is no value.
+void setRow(const std::string& file, const std::string& key, const std::optional<std::string>& value) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    sqlite3_stmt* row = nullptr;
+    sqlite3_prepare_v2(database,
+                       value ? "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)"
+                             : "DELETE FROM prefs WHERE key = ?1",
+                       -1, &row, nullptr);
+    sqlite3_bind_text(row, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (value)
+        sqlite3_bind_text(row, 2, value->data(), static_cast<int>(value->size()), SQLITE_STATIC);
+    EXPECT_EQ(sqlite3_step(row), SQLITE_DONE) << sqlite3_errmsg(database);
+    sqlite3_finalize(row);
+    sqlite3_close(database);
+}
+
+std::string valueOf(const std::string& file, const std::string& key) {
+    std::string value;
+    sqlite3* database = nullptr;
+    sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* row = nullptr;
+    sqlite3_prepare_v2(database, "SELECT value FROM prefs WHERE key = ?1", -1, &row, nullptr);
+    sqlite3_bind_text(row, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (sqlite3_step(row) == SQLITE_ROW)
+        value = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+    sqlite3_finalize(row);
+    sqlite3_close(database);
+    return value;
+}
+
+/// A mid-game save from which rows are lost: the player goes on, as a new one through the tutorial or from what is
+/// kept, and the next pause reaches the disk.
+class LostRows : public FirstRun {
+protected:
+    struct Stored {
+        int level = 0, stars = 0;
+        std::vector<int> vehicles;
+    };
+
+    void storeMidGame() {
+        startStored([] {
+            ownVehicles(6);
+            MapRoot& map = factoryMap();
+            // The first vehicle far beyond what a new player's money buys, with two stars, and the second with one.
+            while (Data::_ballOptionData[0]._mPromotionLevel < 167)
+                map.BuyOrUpgrateItemBall(0, true);
+            while (Data::_ballOptionData[1]._mPromotionLevel < 50)
+                map.BuyOrUpgrateItemBall(1, true);
+            raisePart(0, 5);
+        });
+        game->wait(30);
+        game->away(60);
+        stored = {Data::_currentLevel(), Data::_totalStarCount(), vehicleLevels()};
+        ASSERT_EQ(stored.stars, 3);
+        game->quit();
+        left = game->clock();
+        game.reset();
+        save = *readFile(folder.path() + "/save.db");
+    }
+
+    static std::vector<int> vehicleLevels() {
+        std::vector<int> levels;
+        for (const OptionData& row : Data::_ballOptionData)
+            levels.push_back(row._mPromotionLevel);
+        return levels;
+    }
+
+    /// What a player does to get the line going: the tutorial if it runs, else the panels that greet a return and,
+    /// with no vehicle kept, the first one unlocked from the list. Then cars come and sell.
+    void goOn() {
+        if (Data::IsinGuidance) {
+            ASSERT_NO_FATAL_FAILURE(playTutorial());
+            return;
+        }
+        for (int panels = 0; panels < 4 && game->panel() != "UIMainFactory"; ++panels) {
+            game->wait(2.1);
+            if (game->panel() == "UIGather")
+                game->tap(gather + "Button_Gather");
+            else if (game->panel() == "UIAllMissionPanel")
+                game->tap("UIAllMissionPanel/BackGroup/CloseButton");
+            game->wait(0.5);
+        }
+        ASSERT_EQ(game->panel(), "UIMainFactory");
+        if (std::ranges::none_of(Data::_ballOptionData, &OptionData::IsUpgrades)) {
+            openTab("Vehicle");
+            game->tap(row("Vehicle", 0));
+            game->tap(tabs + "CloseButton");
+            game->wait(0.4);
+        }
+        const BigInt money = Data::_currentMoney;
+        for (int second = 0; second < 60 && game->state()["sold"].asInt() == 0; ++second)
+            game->wait(1);
+        EXPECT_GT(game->state()["sold"].asInt(), 0) << "no car sold in a minute";
+        EXPECT_GT(Data::_currentMoney, money);
+    }
+
+    Stored stored;
+    DateTime left;
+    std::string save;
+};
+
+TEST_F(LostRows, PlayGoesOnAndIsSavedWhateverStoredKeyIsLost) {
+    storeMidGame();
+    const std::string savedFile = folder.path() + "/save.db";
+    const std::vector<std::string> keys = keysOf(savedFile);
+    ASSERT_THAT(keys, testing::IsSupersetOf({"UserData", "LevelData", "PartsUserdData", "TimeBuffs", "GatherImdex"}));
+
+    // A first record as a new player's start stores it, which an earlier version put in the place of a lost one.
+    const TempFolder newFolder;
+    options.dataFolder = newFolder.path();
+    start();
+    game->quit();
+    const std::string firstRecord = valueOf(newFolder.path() + "/save.db", "UserData");
+    ASSERT_THAT(firstRecord, testing::HasSubstr(R"("IsinGuidance":true)"));
+
+    enum class Start { AsStored, FromKeptRows, Anew };
+    struct Damage {
+        std::string name;
+        std::function<void(const std::string& file)> apply;
+        Start start;
+    };
+    const auto lose = [](std::vector<std::string> lost) {
+        return [lost](const std::string& file) {
+            for (const std::string& key : lost)
+                setRow(file, key, std::nullopt);
+        };
+    };
+    std::vector<Damage> damages;
+    for (const std::string& key : keys) {
+        damages.push_back({key, lose({key}), key == "UserData" ? Start::FromKeptRows : Start::AsStored});
+        if (key != "UserData")
+            damages.push_back({key + " and UserData", lose({key, "UserData"}), Start::FromKeptRows});
+    }
+    damages.push_back(
+        {"the vehicles, the parts and UserData", lose({"LevelData", "PartsUserdData", "UserData"}), Start::Anew});
+    damages.push_back({"UserData in place of a first record",
+                       [&](const std::string& file) { setRow(file, "UserData", firstRecord); }, Start::FromKeptRows});
+    damages.push_back(
+        {"the page of UserData zeroed",
+         [&](const std::string& file) {
+             constexpr std::size_t pageSize = 4096;
+             for (std::size_t page = 1; page < save.size() / pageSize; ++page) {
+                 const std::string damaged = std::string(save).replace(page * pageSize, pageSize, pageSize, '\0');
+                 const TempFolder tried;
+                 writeFile(tried.path() + "/save.db", damaged);
+                 std::string error;
+                 if (Prefs::open(tried.path(), error) && !Prefs::has("UserData") && Prefs::has("LevelData")) {
+                     writeFile(file, damaged);
+                     return;
+                 }
+             }
+             FAIL() << "no page holds UserData alone";
+         },
+         Start::FromKeptRows});
+
+    const auto failures = [] {
+        return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+    };
+    int tutorials = 0, recovered = 0;
+    std::vector<std::string> failed;
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        const int failuresBefore = failures();
+        const TempFolder damagedFolder;
+        const std::string file = damagedFolder.path() + "/save.db";
+        writeFile(file, save);
+        damage.apply(file);
+        log.takeProblems();
+        options.dataFolder = damagedFolder.path();
+        options.clock = DateTime{left.milliseconds + 3600 * 1000};
+        start();
+        const std::vector<std::string> problems = log.takeProblems();
+        const bool vehiclesKept = Data::_ballOptionData[5].IsUpgrades;
+        tutorials += Data::IsinGuidance;
+        EXPECT_EQ(Data::IsinGuidance, damage.start == Start::Anew);
+        if (damage.start == Start::FromKeptRows) {
+            recovered += !Data::IsinGuidance;
+            EXPECT_THAT(problems, testing::Contains(testing::HasSubstr(R"("UserData" is lost)")));
+            EXPECT_EQ(Data::_currentLevel(), vehiclesKept ? stored.level : 1);
+        } else if (damage.start == Start::AsStored) {
+            EXPECT_EQ(Data::_currentLevel(), stored.level);
+        }
+        if (vehiclesKept) {
+            EXPECT_EQ(vehicleLevels(), stored.vehicles);
+            EXPECT_EQ(Data::_totalStarCount(), stored.stars);
+        }
+        goOn();
+        if (failures() > failuresBefore) {
+            failed.push_back(damage.name);
+            game.reset();
+            continue;
+        }
+
+        // Killed after a pause, the game starts where the pause left it.
+        const BigInt money = Data::_currentMoney;
+        const std::vector<int> vehicles = vehicleLevels();
+        const int level = Data::_currentLevel();
+        game->away(1);
+        options.clock = game->clock();
+        game.reset();
+        start();
+        log.takeProblems();
+        EXPECT_FALSE(Data::IsinGuidance);
+        EXPECT_EQ(Data::_currentLevel(), level);
+        EXPECT_EQ(Data::_currentMoney, money);
+        EXPECT_EQ(vehicleLevels(), vehicles);
+        game.reset();
+        if (failures() > failuresBefore)
+            failed.push_back(damage.name);
+    }
+    std::cout << fmt::format(
+        "{} damages to a save of {} keys: {} went through the tutorial, {} played on from the kept "
+        "rows after the loss of the player record, {} failed{}{}\n",
+        damages.size(), keys.size(), tutorials, recovered, failed.size(), failed.empty() ? "" : ": ",
+        fmt::join(failed, "; "));
 }
 
 } // namespace

@@ -19,19 +19,11 @@ namespace {
 
 /// A car is sold as nine small pieces.
 constexpr int piecesPerCar = 9;
-constexpr int firstVehicleFirstStar = 10;
 /// Grey alone would pass for silver.
 constexpr Color unearnedStar{0.5f, 0.5f, 0.5f, 1};
 constexpr int freeLevelPlacement = 102;
 constexpr float flashPeriod = 0.1f;
 constexpr std::string_view flashKey = "CarTimeCounter";
-
-std::array<int, 3> starLevels(int kind) {
-    std::array levels = GameDataUtils::_LevelPromis;
-    if (kind == 0)
-        levels[0] = firstVehicleFirstStar;
-    return levels;
-}
 
 const Sprite* pictureWithStars(const OptionData& item, int stars) {
     return std::array{item._msprite, item._msprite_lv0, item._msprite_lv1, item._msprite_lv2}[stars];
@@ -65,7 +57,7 @@ void UICarOptionItem::UpdateContent(const OptionData& item) {
 
 void UICarOptionItem::showProgress(const OptionData& item) {
     const int level = item.isLock ? 0 : item._mPromotionLevel;
-    const auto levels = starLevels(indexID);
+    const auto levels = GameDataUtils::starLevels(indexID);
     const int stars = static_cast<int>(std::ranges::upper_bound(levels, level) - levels.begin());
     for (int star = 0; star < std::ssize(_stars); ++star) {
         setGrey(_stars[star], star >= stars);
@@ -110,7 +102,7 @@ void UICarOptionItem::UpgradesEvent() {
     UIOptionItem::UpgradesEvent();
     if (_CurrentItem._mPromotionLevel == levelBefore)
         return;
-    const auto levels = starLevels(indexID);
+    const auto levels = GameDataUtils::starLevels(indexID);
     for (int star = 0; star < std::ssize(levels); ++star)
         if (levels[star] == _CurrentItem._mPromotionLevel)
             factoryMap().PlayUpgradeAnimation(pictureWithStars(_CurrentItem, star + 1), star);
