@@ -3,6 +3,7 @@
 #include "engine/platform/Prefs.h"
 #include "tests/data/FaultyDisk.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/SavedRows.h"
 #include "tools/playtest/Shortcuts.h"
 
 #include <fmt/core.h>
@@ -23,39 +24,6 @@ namespace {
 using Data = GameDataUtils;
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-/// Key and value by row number.
-using Rows = std::map<std::int64_t, std::pair<std::string, std::string>>;
-
-/// The rows of a save that SQLite reads, each by its number, past checks of the schema and of the file's length, and
-/// without the game's store; of all, when `numbers` is empty.
-Rows rowsOf(const std::string& file, const Rows& numbers = {}) {
-    Rows rows;
-    sqlite3* database = nullptr;
-    sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_exec(database, "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr);
-    sqlite3_stmt* row = nullptr;
-    const std::string condition = numbers.empty() ? "" : " WHERE rowid = ?";
-    sqlite3_prepare_v2(database, ("SELECT rowid, key, value FROM prefs" + condition).c_str(), -1, &row, nullptr);
-    const auto text = [&](int column) {
-        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
-        return std::string(bytes ? bytes : "", sqlite3_column_bytes(row, column));
-    };
-    const auto readAll = [&] {
-        while (sqlite3_step(row) == SQLITE_ROW)
-            rows[sqlite3_column_int64(row, 0)] = {text(1), text(2)};
-    };
-    if (numbers.empty())
-        readAll();
-    for (const auto& [number, ignored] : numbers) {
-        sqlite3_reset(row);
-        sqlite3_bind_int64(row, 1, number);
-        readAll();
-    }
-    sqlite3_finalize(row);
-    sqlite3_close(database);
-    return rows;
-}
 
 bool holdsThePlayer(const Rows& rows) {
     return std::ranges::any_of(rows, [](const auto& row) { return row.second.first == "UserData"; });

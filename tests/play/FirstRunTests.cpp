@@ -2,16 +2,17 @@
 #include "engine/core/Resources.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/Camera.h"
+#include "tests/support/SavedRows.h"
 #include "tests/ui/main/MainScreenTest.h"
 #include "tools/playtest/Shortcuts.h"
 
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -153,50 +154,12 @@ TEST_F(FirstRun, BeginsAgainAfterAQuitAtAnyStepBeforeTheLevelUp) {
     playTutorial();
 }
 
-// A save's rows, read and written with SQLite beside the game's store.
-
-std::vector<std::string> keysOf(const std::string& file) {
-    std::vector<std::string> keys;
-    sqlite3* database = nullptr;
-    sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* row = nullptr;
-    sqlite3_prepare_v2(database, "SELECT key FROM prefs ORDER BY key", -1, &row, nullptr);
-    while (sqlite3_step(row) == SQLITE_ROW)
-        keys.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(row, 0)));
-    sqlite3_finalize(row);
-    sqlite3_close(database);
-    return keys;
-}
-
-/// Deletes the row when there is no value.
-void setRow(const std::string& file, const std::string& key, const std::optional<std::string>& value) {
-    sqlite3* database = nullptr;
-    sqlite3_open(file.c_str(), &database);
-    sqlite3_stmt* row = nullptr;
-    sqlite3_prepare_v2(database,
-                       value ? "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)"
-                             : "DELETE FROM prefs WHERE key = ?1",
-                       -1, &row, nullptr);
-    sqlite3_bind_text(row, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    if (value)
-        sqlite3_bind_text(row, 2, value->data(), static_cast<int>(value->size()), SQLITE_STATIC);
-    EXPECT_EQ(sqlite3_step(row), SQLITE_DONE) << sqlite3_errmsg(database);
-    sqlite3_finalize(row);
-    sqlite3_close(database);
-}
-
-std::string valueOf(const std::string& file, const std::string& key) {
-    std::string value;
-    sqlite3* database = nullptr;
-    sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* row = nullptr;
-    sqlite3_prepare_v2(database, "SELECT value FROM prefs WHERE key = ?1", -1, &row, nullptr);
-    sqlite3_bind_text(row, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    if (sqlite3_step(row) == SQLITE_ROW)
-        value = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
-    sqlite3_finalize(row);
-    sqlite3_close(database);
-    return value;
+/// The keys of a save and their values, as SQLite reads them beside the game's store.
+std::map<std::string, std::string> valuesOf(const std::string& file) {
+    std::map<std::string, std::string> values;
+    for (const auto& [number, row] : rowsOf(file))
+        values.insert(row);
+    return values;
 }
 
 /// A mid-game save from which rows are lost: the player goes on, as a new one through the tutorial or from what is
@@ -273,7 +236,9 @@ protected:
 TEST_F(LostRows, PlayGoesOnAndIsSavedWhateverStoredKeyIsLost) {
     storeMidGame();
     const std::string savedFile = folder.path() + "/save.db";
-    const std::vector<std::string> keys = keysOf(savedFile);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : valuesOf(savedFile))
+        keys.push_back(key);
     ASSERT_THAT(keys, testing::IsSupersetOf({"UserData", "LevelData", "PartsUserdData", "TimeBuffs", "GatherImdex"}));
 
     // A first record as a new player's start stores it, which an earlier version put in the place of a lost one.
@@ -281,7 +246,7 @@ TEST_F(LostRows, PlayGoesOnAndIsSavedWhateverStoredKeyIsLost) {
     options.dataFolder = newFolder.path();
     start();
     game->quit();
-    const std::string firstRecord = valueOf(newFolder.path() + "/save.db", "UserData");
+    const std::string firstRecord = valuesOf(newFolder.path() + "/save.db")["UserData"];
     ASSERT_THAT(firstRecord, testing::HasSubstr(R"("IsinGuidance":true)"));
 
     enum class Start { AsStored, FromKeptRows, Anew };
