@@ -169,6 +169,7 @@ protected:
     struct Stored {
         int level = 0, stars = 0;
         std::vector<int> vehicles;
+        BigInt requirement;
     };
 
     void storeMidGame() {
@@ -184,7 +185,7 @@ protected:
         });
         game->wait(30);
         game->away(60);
-        stored = {Data::_currentLevel(), Data::_totalStarCount(), vehicleLevels()};
+        stored = {Data::_currentLevel(), Data::_totalStarCount(), vehicleLevels(), Data::_currentLevelMaxExp};
         ASSERT_EQ(stored.stars, 3);
         game->quit();
         left = game->clock();
@@ -313,6 +314,8 @@ TEST_F(LostRows, PlayGoesOnAndIsSavedWhateverStoredKeyIsLost) {
             recovered += !Data::IsinGuidance;
             EXPECT_THAT(problems, testing::Contains(testing::HasSubstr(R"("UserData" is lost)")));
             EXPECT_EQ(Data::_currentLevel(), vehiclesKept ? stored.level : 1);
+            // The experience that the next level needs is that of the level played on at.
+            EXPECT_EQ(Data::_currentLevelMaxExp, vehiclesKept ? stored.requirement : BigInt(1));
         } else if (damage.start == Start::AsStored) {
             EXPECT_EQ(Data::_currentLevel(), stored.level);
         }
