@@ -53,12 +53,14 @@ private:
     int _status;
 };
 
-/// Every row of a damaged file that SQLite can still read by its number, into `into`. The file is only read.
+/// Every row of a damaged file whose own cell is whole, into `into`, read from the file's bytes alone. The file is
+/// only read, and the same file always gives the same rows.
 ///
-/// SQLite finds a row by its number only in a cell of a leaf page of the table, so the numbers tried are those of every
-/// cell on every page of the file that is laid out as such a leaf, read from the file's own bytes. No scan in order
-/// is needed, which would stop at an unreadable page: a row is lost only when SQLite cannot reach it by its number
-/// either. Of two readable rows with the same key, the one written later, which has the higher number, is taken.
+/// The rows are taken from every page of the file that is laid out as a leaf of the table, whatever leads to it or
+/// not, so a row is lost only when its own leaf (or a page that its record goes on to) is damaged: not by a damaged
+/// header, schema, inner page of the table or index of the keys. A cell is a row only when its record is whole: two
+/// columns, a text key, and a text or a floating-point number. Of two rows with the same key, the one written later,
+/// which has the higher number, is taken.
 void readDamaged(const std::string& file, Values& into);
 
 } // namespace scrapline::prefs

@@ -31,6 +31,44 @@ bool holdsThePlayer(const Rows& rows) {
 
 constexpr std::size_t pageSize = 4096;
 
+/// The pages that each row of a sound save needs: its leaf, and the pages that its value goes on to. A row needs a
+/// page when SQLite no longer reads it right from the save with that page zeroed; inner pages of the table, which
+/// lead to every row, and the pages of the index of the keys are left out.
+using PagesOfRows = std::map<std::int64_t, std::vector<std::size_t>>;
+PagesOfRows pagesOfRows(const std::string& sound, const Rows& rows) {
+    constexpr char innerPage = 0x05, innerOfIndex = 0x02, leafOfIndex = 0x0a;
+    PagesOfRows pages;
+    const TempFolder tried;
+    const std::string file = tried.path() + "/save.db";
+    for (std::size_t page = 1; page < sound.size() / pageSize; ++page) {
+        if (const char kind = sound[page * pageSize]; kind == innerPage || kind == innerOfIndex || kind == leafOfIndex)
+            continue;
+        writeFile(file, std::string(sound).replace(page * pageSize, pageSize, pageSize, '\0'));
+        const Rows read = rowsOf(file, rows);
+        for (const auto& [number, row] : rows)
+            if (const auto found = read.find(number); found == read.end() || found->second != row)
+                pages[number].push_back(page);
+    }
+    return pages;
+}
+
+/// The rows of the sound save that must be kept of the damaged one: those whose pages are all intact, and those that
+/// SQLite still reads right.
+Rows rowsToKeep(const std::string& sound, const Rows& rows, const PagesOfRows& pagesOf, const std::string& file) {
+    const std::string damaged = *readFile(file);
+    const auto intact = [&](std::size_t page) {
+        return damaged.size() >= (page + 1) * pageSize &&
+               damaged.compare(page * pageSize, pageSize, sound, page * pageSize, pageSize) == 0;
+    };
+    Rows kept = rowsOf(file, rows);
+    std::erase_if(kept, [&](const auto& row) { return rows.at(row.first) != row.second; });
+    for (const auto& [number, row] : rows)
+        if (const auto pages = pagesOf.find(number);
+            pages != pagesOf.end() && std::ranges::all_of(pages->second, intact))
+            kept.emplace(number, row);
+    return kept;
+}
+
 class DamagedGame : public GameTest {
 protected:
     /// A real save of several pages, whose rows were rewritten by pauses behind the ones that stay.
@@ -50,8 +88,8 @@ protected:
         ASSERT_TRUE(holdsThePlayer(all));
     }
 
-    /// Each row that SQLite reads of the damaged file is in the store of that folder, opened as the game does.
-    void expectEveryReadableRow(const std::string& storeFolder, const Rows& readable) {
+    /// Each of the rows is in the store of that folder, opened as the game does.
+    void expectEveryRow(const std::string& storeFolder, const Rows& readable) {
         std::string error;
         const auto prefs = Prefs::open(storeFolder, error);
         ASSERT_TRUE(prefs) << error;
@@ -144,13 +182,46 @@ std::size_t lostBetween(const Rows& all, const Rows& readable) {
     });
 }
 
-TEST_F(DamagedGame, AnyDamageCostsOnlyTheRowsThatCannotBeRead) {
+/// Damage to the ways in to the rows, which SQLite cannot read past: the header, the schema, the table's root and the
+/// index of the keys together, bits of the root's header and of its last child's number, and the high bits of the
+/// cell pointers of each leaf, which SQLite reads modulo the page size.
+Damages wayInDamagesOf(const std::string& sound) {
+    constexpr std::size_t root = 1, headerOfInner = 12;
+    constexpr char leaf = 0x0d, leafOfIndex = 0x0a;
+    Damages cases;
+    std::string zeroed = std::string(sound).replace(0, 2 * pageSize, 2 * pageSize, '\0');
+    cases.emplace_back("the header, the schema and the root zeroed", zeroed);
+    for (std::size_t page = 2; page < sound.size() / pageSize; ++page)
+        if (sound[page * pageSize] == leafOfIndex)
+            zeroed.replace(page * pageSize, pageSize, pageSize, '\0');
+    cases.emplace_back("the header, the schema, the root and the index zeroed", std::move(zeroed));
+    for (std::size_t bit = 0; bit < headerOfInner * 8; ++bit) {
+        std::string flipped = sound;
+        flipped[root * pageSize + bit / 8] = static_cast<char>(flipped[root * pageSize + bit / 8] ^ (1 << bit % 8));
+        cases.emplace_back(fmt::format("bit {} of the root flipped", bit), std::move(flipped));
+    }
+    for (std::size_t page = 1; page < sound.size() / pageSize; ++page) {
+        if (sound[page * pageSize] != leaf)
+            continue;
+        std::string pointers = sound;
+        const std::size_t cells = static_cast<unsigned char>(sound[page * pageSize + 3]) << 8 |
+                                  static_cast<unsigned char>(sound[page * pageSize + 4]);
+        for (std::size_t cell = 0; cell < cells; ++cell)
+            pointers[page * pageSize + 8 + 2 * cell] |= 0x10;
+        cases.emplace_back(fmt::format("bit 12 of the cell pointers of page {} set", page + 1), std::move(pointers));
+    }
+    return cases;
+}
+
+TEST_F(DamagedGame, AnyDamageCostsOnlyTheRowsOnDamagedPages) {
     storeAGame();
     Damages cases = pageDamagesOf(sound);
+    std::ranges::move(wayInDamagesOf(sound), std::back_inserter(cases));
     for (const auto& [name, offset, length] : {std::tuple{"the name of the format", 0, 16},
                                                {"the page size", 16, 2},
                                                {"the versions", 18, 2},
                                                {"the reserved bytes", 20, 1},
+                                               {"the payload fractions", 21, 3},
                                                {"the change counter", 24, 4},
                                                {"the length in pages", 28, 4},
                                                {"the free list", 32, 8},
@@ -161,21 +232,22 @@ TEST_F(DamagedGame, AnyDamageCostsOnlyTheRowsThatCannotBeRead) {
         cases.emplace_back(fmt::format("header: {}", name), std::string(sound).replace(offset, length, length, '\x7f'));
     cases.emplace_back("no database at all", "a letter to a friend, and no database");
 
-    std::size_t readableRows = 0, keptRows = 0, withThePlayer = 0, setAside = 0, readBetween = 0;
+    const PagesOfRows pagesOf = pagesOfRows(sound, all);
+    std::size_t toKeepRows = 0, keptRows = 0, withThePlayer = 0, setAside = 0, keptBetween = 0;
     for (const auto& [name, damaged] : cases) {
         SCOPED_TRACE(name);
         const TempFolder damagedFolder;
         const std::string file = damagedFolder.path() + "/save.db";
         ASSERT_TRUE(writeFile(file, damaged));
-        const Rows readable = rowsOf(file, all);
-        readableRows += readable.size();
-        readBetween += lostBetween(all, readable) > 0;
+        const Rows toKeep = rowsToKeep(sound, all, pagesOf, file);
+        toKeepRows += toKeep.size();
+        keptBetween += lostBetween(all, toKeep) > 0;
         const bool toSetAside = unsound(file);
 
         std::string error;
         auto prefs = Prefs::open(damagedFolder.path(), error);
         ASSERT_TRUE(prefs) << error;
-        for (const auto& [number, row] : readable) {
+        for (const auto& [number, row] : toKeep) {
             keptRows += Prefs::getString(row.first) == row.second;
             EXPECT_EQ(Prefs::getString(row.first), row.second) << row.first;
         }
@@ -187,10 +259,10 @@ TEST_F(DamagedGame, AnyDamageCostsOnlyTheRowsThatCannotBeRead) {
         setAside += toSetAside;
         EXPECT_EQ(kept.has_value(), toSetAside);
         EXPECT_TRUE((toSetAside ? kept : readFile(file)) == damaged);
-        expectEveryReadableRow(damagedFolder.path(), readable);
+        expectEveryRow(damagedFolder.path(), toKeep);
         EXPECT_THAT(log.takeProblems(), testing::IsEmpty());
 
-        if (holdsThePlayer(readable)) {
+        if (holdsThePlayer(toKeep)) {
             ++withThePlayer;
             options.dataFolder = damagedFolder.path();
             start();
@@ -200,13 +272,13 @@ TEST_F(DamagedGame, AnyDamageCostsOnlyTheRowsThatCannotBeRead) {
             game.reset();
         }
     }
-    EXPECT_GT(readBetween, 0) << "no damage left rows readable on both sides of those it cost";
-    EXPECT_EQ(keptRows, readableRows);
-    std::cout << fmt::format("{} kinds of damage to a save of {} pages and {} rows: {} were set aside, {} rows could "
-                             "be read by their numbers, {} were kept, {} cases lost rows between readable ones, and {} "
-                             "started the stored player\n",
-                             cases.size(), sound.size() / pageSize, all.size(), setAside, readableRows, keptRows,
-                             readBetween, withThePlayer);
+    EXPECT_GT(keptBetween, 0) << "no damage left rows intact on both sides of those it cost";
+    EXPECT_EQ(keptRows, toKeepRows);
+    std::cout << fmt::format("{} kinds of damage to a save of {} pages and {} rows: {} were set aside, {} rows stood "
+                             "on intact pages or could be read, {} were kept, {} cases lost rows between kept ones, "
+                             "and {} started the stored player\n",
+                             cases.size(), sound.size() / pageSize, all.size(), setAside, toKeepRows, keptRows,
+                             keptBetween, withThePlayer);
 }
 
 TEST_F(DamagedGame, AYearOfSavesIsReadPastItsDamageToo) {
@@ -244,29 +316,31 @@ TEST_F(DamagedGame, AYearOfSavesIsReadPastItsDamageToo) {
     ASSERT_EQ(rows.size(), all.size());
     ASSERT_GT(rows.rbegin()->first, 100000);
 
-    // Its pages alone and together, the index of the keys among them, and every byte of its header.
+    // Its pages alone and together, the index of the keys among them, the ways in, and every byte of its header.
     Damages cases = pageDamagesOf(year);
+    std::ranges::move(wayInDamagesOf(year), std::back_inserter(cases));
     constexpr std::size_t headerSize = 100;
     for (std::size_t place = 0; place < headerSize; ++place) {
         std::string damaged = year;
         damaged[place] = static_cast<char>(~damaged[place]);
         cases.emplace_back(fmt::format("header byte {}", place), std::move(damaged));
     }
-    std::size_t readableRows = 0, readBetween = 0;
+    const PagesOfRows pagesOf = pagesOfRows(year, rows);
+    std::size_t keptRows = 0, keptBetween = 0;
     for (const auto& [name, damaged] : cases) {
         SCOPED_TRACE(fmt::format("{}, of {} pages", name, year.size() / pageSize));
         const TempFolder damagedFolder;
         writeFile(damagedFolder.path() + "/save.db", damaged);
-        const Rows readable = rowsOf(damagedFolder.path() + "/save.db", rows);
-        readableRows += readable.size();
-        readBetween += lostBetween(rows, readable) > 0;
-        expectEveryReadableRow(damagedFolder.path(), readable);
+        const Rows toKeep = rowsToKeep(year, rows, pagesOf, damagedFolder.path() + "/save.db");
+        keptRows += toKeep.size();
+        keptBetween += lostBetween(rows, toKeep) > 0;
+        expectEveryRow(damagedFolder.path(), toKeep);
     }
     log.takeProblems();
-    EXPECT_GT(readBetween, 0) << "no damage left rows readable on both sides of those it cost";
-    std::cout << fmt::format("{} kinds of damage to a year of saves: {} rows could be read by their numbers and were "
-                             "kept, {} cases lost rows between readable ones\n",
-                             cases.size(), readableRows, readBetween);
+    EXPECT_GT(keptBetween, 0) << "no damage left rows intact on both sides of those it cost";
+    std::cout << fmt::format("{} kinds of damage to a year of saves: {} rows stood on intact pages or could be read, "
+                             "and were kept; {} cases lost rows between kept ones\n",
+                             cases.size(), keptRows, keptBetween);
 }
 
 TEST_F(DamagedGame, ARepairStoppedAtAnyStepLosesNoRowThatCanBeRead) {
@@ -280,7 +354,7 @@ TEST_F(DamagedGame, ARepairStoppedAtAnyStepLosesNoRowThatCanBeRead) {
     // Then the next start, with room on the disk: every readable row is there and no other, and the damaged file is
     // kept once, as it was.
     const auto expectRepaired = [&] {
-        expectEveryReadableRow(damagedFolder.path(), readable);
+        expectEveryRow(damagedFolder.path(), readable);
         EXPECT_TRUE(readFile(file + ".damaged") == damaged);
         EXPECT_FALSE(readFile(file + ".damaged-2"));
         log.takeProblems();
@@ -364,7 +438,7 @@ TEST_F(DamagedGame, AStoreLeftEmptyBesideAKeptSaveTakesItsRowsBackButADeletedOne
         writeFile(file + ".damaged", "a letter to a friend, and no database");
         writeFile(file + ".damaged-2", damaged);
 
-        expectEveryReadableRow(damagedFolder.path(), readable);
+        expectEveryRow(damagedFolder.path(), readable);
         EXPECT_THAT(log.takeProblems(), ElementsAre(HasSubstr("holds nothing")));
         EXPECT_TRUE(readFile(file + ".damaged-2") == damaged);
         EXPECT_FALSE(readFile(file + ".damaged-3"));
