@@ -6,7 +6,6 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <set>
 #include <span>
 #include <utility>
 #include <vector>
@@ -136,19 +135,19 @@ private:
         record.assign(local.begin(), local.begin() + static_cast<std::ptrdiff_t>(onLeaf));
         if (!overflows)
             return true;
+        // As SQLite does, the chain is followed as far as the record needs, whatever its last page says: a text that
+        // damage reached is read as far as it can be.
         std::uint64_t next = bigEndian(&local[onLeaf], pageNumberSize);
-        std::set<std::uint64_t> seen;
         while (record.size() < size) {
             const std::span<const unsigned char> overflow = page(next);
-            if (next < 2 || !seen.insert(next).second || overflow.empty())
+            if (next < 2 || overflow.empty())
                 return false;
             const std::size_t taken = std::min<std::size_t>(size - record.size(), _size - pageNumberSize);
             record.insert(record.end(), overflow.begin() + pageNumberSize,
                           overflow.begin() + static_cast<std::ptrdiff_t>(pageNumberSize + taken));
             next = bigEndian(overflow.data(), pageNumberSize);
         }
-        // The last page of a chain leads nowhere.
-        return next == 0;
+        return true;
     }
 
     /// A row of the store has two columns: a text key, and a text or a floating-point number.

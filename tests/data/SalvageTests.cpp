@@ -73,6 +73,16 @@ TEST(Salvage, ReadsEveryWholeRowOfItsLeavesAndTakesTheLaterOfTwoCopies) {
          [](std::string bytes) { return zeroed(zeroed(std::move(bytes), 16, 2), pageSize, pageSize); }, "newer"},
         // SQLite takes the reserved bytes off every page and so reads the long value in the wrong places.
         {"the reserved bytes", [](std::string bytes) { return bytes.replace(20, 1, 1, ' '); }, "newer"},
+        // What the last overflow page says of a next one does not matter to the value.
+        {"the link of the last overflow page",
+         [](std::string bytes) {
+             for (std::size_t page = 1; page < bytes.size() / pageSize; ++page)
+                 if (bytes.compare(page * pageSize, 5, std::string(4, '\0') + "x") == 0 ||
+                     bytes.compare(page * pageSize, 5, std::string(4, '\0') + "y") == 0)
+                     bytes.replace(page * pageSize, 4, 4, '\xff');
+             return bytes;
+         },
+         "newer"},
         // A header that says the journal is a write-ahead log: the damaged file is only read, and nothing is left
         // beside it. Of the two copies, the older one is all that can still be read.
         {"the later copy's leaf, in a file marked for a write-ahead log",
