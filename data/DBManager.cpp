@@ -5,6 +5,7 @@
 #include "engine/core/Resources.h"
 #include "engine/platform/Prefs.h"
 
+#include <cassert>
 #include <tuple>
 
 namespace scrapline {
@@ -59,12 +60,14 @@ void DBManager::OnApplicationQuit() {
     SaveData();
 }
 
-std::optional<SavedText> DBManager::isOldUser(std::string_view keyword) {
-    return SavedText::read(keyword, SavedText::Shape::Array);
+std::optional<SavedText> DBManager::isOldUser(std::string_view keyword, const Json& written) {
+    assert(written.isArray());
+    return SavedText::read(keyword, written);
 }
 
-std::optional<SavedText> DBManager::isOldUserJobj(std::string_view keyword) {
-    return SavedText::read(keyword, SavedText::Shape::Object);
+std::optional<SavedText> DBManager::isOldUserJobj(std::string_view keyword, const Json& written) {
+    assert(written.isObject());
+    return SavedText::read(keyword, written);
 }
 
 void DBManager::SavePrefGuarded(std::string_view key, std::string_view value) {

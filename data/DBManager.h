@@ -39,9 +39,11 @@ public:
     /// Saves the whole state; nothing during the tutorial, or when the load did not finish.
     void SaveData();
     void OnApplicationQuit() override;
-    /// The saved array or object under a key; nothing when the key is missing or empty.
-    static std::optional<SavedText> isOldUser(std::string_view keyword);
-    static std::optional<SavedText> isOldUserJobj(std::string_view keyword);
+    /// The saved array or object under a key; nothing when the key is missing or empty. `written` is what the game
+    /// would store there now, an array or an object: the names of its members are those by which a damaged text's
+    /// members are found.
+    static std::optional<SavedText> isOldUser(std::string_view keyword, const Json& written);
+    static std::optional<SavedText> isOldUserJobj(std::string_view keyword, const Json& written);
     /// Stores nothing during the tutorial, so that every start repeats it from the first state.
     static void SavePrefGuarded(std::string_view key, std::string_view value);
     /// The table at a resource path; null when it is missing or of the other shape.

@@ -165,7 +165,10 @@ void readPlayer(SavedText& saved) {
 
 void DBManager::LoadUserData() {
     becomeNewPlayer();
-    std::optional<SavedText> saved = isOldUserJobj(playerKey);
+    // A first record has the tutorial's flag too.
+    Json members = playerRecord();
+    members.set("IsinGuidance", true);
+    std::optional<SavedText> saved = isOldUserJobj(playerKey, members);
     // Only a first record says that the tutorial runs, and nothing is saved until it ends. Beside rows of a game
     // played, it is one that took the place of a record lost before.
     if (saved && saved->json()["IsinGuidance"].isBool() && saved->json()["IsinGuidance"].asBool() && rowsShowProgress())

@@ -28,6 +28,42 @@ void visitBuff(Visit& visit, std::size_t slot) {
     visit("mlevel", buff.mlevel, levelIsIndex ? SavedRange::upTo(lastLevel) : SavedRange::small());
 }
 
+Json buffSlots() {
+    Json slots = Json::array();
+    for (std::size_t slot = 0; slot < BuffSlot::Count; ++slot) {
+        RecordWriter write;
+        visitBuff(write, slot);
+        if (Data::_AllBuffsList[slot].StrID.empty())
+            write.record.set("StrID", Json());
+        slots.push(std::move(write.record));
+    }
+    return slots;
+}
+
+Json missionFlags() {
+    Json flags = Json::array();
+    for (const MissionData& mission : Data::MissionData)
+        flags.push(Json::object({{"Complete", mission.Complete}}));
+    return flags;
+}
+
+Json shopRecord() {
+    RecordWriter write;
+    for (const OptionData& row : Data::_ShopOptionData)
+        write(row._mStrID, Data::shopPurchaseState[row._mStrID]);
+    return std::move(write.record);
+}
+
+Json achievementsRecord() {
+    Json rows = Json::array();
+    for (const CurrentAchievementData& entry : Data::_currentAchievementsDatas)
+        rows.push(Json::object({{"_StrID", entry._StrID},
+                                {"_mLevel", entry._mLevel},
+                                {"_reworldNum", entry._reworldNum},
+                                {"_targetNum", entry._targetNum.toString()}}));
+    return Json().set(achievementsMember, std::move(rows));
+}
+
 /// Has `readRow` read each saved row, of which there may be fewer than `most`.
 void readByPosition(SavedText& saved, std::size_t most, void (*readRow)(RecordReader&, std::size_t)) {
     const Json::Items& rows = saved.json().items();
@@ -65,7 +101,7 @@ void readAchievements(SavedText& saved) {
 
 void DBManager::loadTimeBuffs() {
     Data::_AllBuffsList = {};
-    if (auto saved = isOldUser(buffsKey))
+    if (auto saved = isOldUser(buffsKey, buffSlots()))
         return readByPosition(*saved, BuffSlot::Count, visitBuff);
     const Json blank =
         Json::object({{"StrID", ""}, {"duration", 0}, {"isPermanent", false}, {"mlevel", 0}, {"Multi", 0}});
@@ -73,15 +109,7 @@ void DBManager::loadTimeBuffs() {
 }
 
 void DBManager::SaveAllBuffsState() {
-    Json slots = Json::array();
-    for (std::size_t slot = 0; slot < BuffSlot::Count; ++slot) {
-        RecordWriter write;
-        visitBuff(write, slot);
-        if (Data::_AllBuffsList[slot].StrID.empty())
-            write.record.set("StrID", Json());
-        slots.push(std::move(write.record));
-    }
-    SavePrefGuarded(buffsKey, slots.dump());
+    SavePrefGuarded(buffsKey, buffSlots().dump());
 }
 
 void DBManager::LoadMissionData() {
@@ -97,16 +125,13 @@ void DBManager::LoadMissionData() {
     }
     if (Device::abandoned())
         return;
-    if (auto saved = isOldUser(missionsKey))
+    if (auto saved = isOldUser(missionsKey, missionFlags()))
         readByPosition(*saved, Data::MissionData.size(),
                        [](RecordReader& read, std::size_t i) { read("Complete", Data::MissionData[i].Complete); });
 }
 
 void DBManager::SaveMissionData() {
-    Json flags = Json::array();
-    for (const MissionData& mission : Data::MissionData)
-        flags.push(Json::object({{"Complete", mission.Complete}}));
-    SavePrefGuarded(missionsKey, flags.dump());
+    SavePrefGuarded(missionsKey, missionFlags().dump());
 }
 
 void DBManager::ReSetMissionData() {
@@ -133,7 +158,7 @@ void DBManager::beginNewDay() {
 void DBManager::loadShopPurchaseState() {
     for (const OptionData& row : Data::_ShopOptionData)
         Data::shopPurchaseState[row._mStrID] = true;
-    if (auto saved = isOldUserJobj(shopKey)) {
+    if (auto saved = isOldUserJobj(shopKey, shopRecord())) {
         RecordReader read(*saved, saved->json(), Members::Optional);
         for (auto& [kind, firstUse] : Data::shopPurchaseState)
             read(kind, firstUse);
@@ -141,10 +166,7 @@ void DBManager::loadShopPurchaseState() {
 }
 
 void DBManager::saveShopPurchaseState() {
-    RecordWriter write;
-    for (const OptionData& row : Data::_ShopOptionData)
-        write(row._mStrID, Data::shopPurchaseState[row._mStrID]);
-    SavePrefGuarded(shopKey, write.record.dump());
+    SavePrefGuarded(shopKey, shopRecord().dump());
 }
 
 void DBManager::LoadAchievementInfor(const TableValue& jarr, std::string_view keyID) {
@@ -163,7 +185,7 @@ void DBManager::loadAchievementsData() {
             return;
         Data::_currentAchievementsDatas.push_back(achievementAt(std::string(kind), 0));
     }
-    if (auto saved = isOldUserJobj(achievementsKey))
+    if (auto saved = isOldUserJobj(achievementsKey, achievementsRecord()))
         readAchievements(*saved);
     else
         SaveAchievementData();
@@ -175,13 +197,7 @@ void DBManager::loadAchievementsData() {
 }
 
 void DBManager::SaveAchievementData() {
-    Json rows = Json::array();
-    for (const CurrentAchievementData& entry : Data::_currentAchievementsDatas)
-        rows.push(Json::object({{"_StrID", entry._StrID},
-                                {"_mLevel", entry._mLevel},
-                                {"_reworldNum", entry._reworldNum},
-                                {"_targetNum", entry._targetNum.toString()}}));
-    SavePrefGuarded(achievementsKey, Json().set(achievementsMember, std::move(rows)).dump());
+    SavePrefGuarded(achievementsKey, achievementsRecord().dump());
 }
 
 } // namespace scrapline

@@ -115,7 +115,7 @@ void DBManager::LoadLevelData() {
         rows.push_back(
             {._indexID = i, ._mlebelPrice = firstWorth(table), ._mlebelBtntext = firstCost(table), .isLock = true});
     }
-    if (auto saved = isOldUser(vehiclesKey)) {
+    if (auto saved = isOldUser(vehiclesKey, writeRows(rows, visitVehicle))) {
         readRows(*saved, rows, visitVehicle);
         for (OptionData& row : rows)
             mendMoney(row, Data::_worldBallDatas[row._indexID], true);
@@ -157,7 +157,7 @@ void DBManager::LoadData(std::string_view keyWord, std::vector<OptionData>& outO
                                   ._munitStr = table.UnitStr,
                                   ._mStrID = table.Name});
     }
-    if (auto saved = isOldUser(keyWord)) {
+    if (auto saved = isOldUser(keyWord, writeRows(outOptionLists, visitPart))) {
         readRows(*saved, outOptionLists, visitPart);
         for (OptionData& row : outOptionLists)
             mendPart(*saved, row, inWorldData[row._indexID]);

@@ -16,13 +16,12 @@ void keepDamaged(std::string_view key, std::string_view text);
 /// The JSON text under one key of the store, read as far as it can be.
 class SavedText {
 public:
-    enum class Shape { Object, Array };
+    /// Nothing when the key is missing or empty. `written` is what the game would store under the key now: the text
+    /// is taken as of its shape, and the members of a damaged one are found again by their names.
+    static std::optional<SavedText> read(std::string_view key, const Json& written);
 
-    /// Nothing when the key is missing or empty.
-    static std::optional<SavedText> read(std::string_view key, Shape shape);
-
-    /// Always of the shape asked for. Of a broken text it has the members and rows that are intact; a row that is not
-    /// is null, so the others keep their places.
+    /// Always of the shape of `written`. Of a damaged text it has each member that is found by its name with an
+    /// intact value; a row keeps its place in its list.
     const Json& json() const { return _json; }
     /// Whether the text was sound JSON of that shape.
     bool whole() const { return _whole; }
@@ -34,7 +33,7 @@ public:
     std::vector<Json> arrange(const Json& list, int count, const std::function<int(const Json&)>& placeOf);
 
 private:
-    SavedText(std::string_view key, std::string text, Shape shape);
+    SavedText(std::string_view key, std::string text, const Json& written);
 
     std::string _key, _text;
     Json _json;
