@@ -110,7 +110,7 @@ TEST(Device, OpensOnlyWebAddresses) {
     EXPECT_THAT(log.takeNotes(), ElementsAre(HasSubstr("no address")));
 }
 
-TEST(WrapText, BreaksAfterSpacesThenAfterSlashesThenAnywhere) {
+TEST(WrapText, BreaksAfterSpacesThenAfterSlashesThenAnywhereCountingColumns) {
     const struct {
         const char* text;
         std::size_t width;
@@ -127,6 +127,16 @@ TEST(WrapText, BreaksAfterSpacesThenAfterSlashesThenAnywhere) {
         // Characters, not bytes, and never half of one.
         {"Größe Größe", 6, "Größe \nGröße"},
         {"ääääää", 4, "ääää\nää"},
+        // A wide character fills two columns, and one wider than a line has a line to itself.
+        {"データのフォルダ", 6, "データ\nのフォ\nルダ"},
+        {"ab日本 語", 5, "ab日\n本 語"},
+        {"日\u0301本", 1, "日\u0301\n本"},
+        // A mark fills none and stays with its character.
+        {"Gro\u0308\u00DFe\u0301", 4, "Gro\u0308\u00DF\ne\u0301"},
+        // A byte that is no part of a character is one of its own, wherever it is.
+        {"\x80\x80\x80", 72, "\x80\x80\x80"},
+        {"\x80\x80\x80", 2, "\x80\x80\n\x80"},
+        {"ab\n\xBFxy \xE8\xBB", 4, "ab\n\xBFxy \n\xE8\xBB"},
     };
     for (const auto& each : cases)
         EXPECT_EQ(wrapText(each.text, each.width), each.wrapped) << each.text << " in " << each.width;
@@ -135,17 +145,21 @@ TEST(WrapText, BreaksAfterSpacesThenAfterSlashesThenAnywhere) {
 TEST(WrapText, KeepsEveryCharacterOfALongRefusalWithinTheWidth) {
     const std::string text = "cannot make the data folder /tmp/tmp.Qx81/file/" + std::string(90, 'a') +
                              "/a-folder-with-a-long-name/below: Not a directory";
-    for (const std::size_t width : {1, 7, 30, 72}) {
-        const std::string wrapped = wrapText(text, width);
-        std::string joined;
-        for (std::size_t begin = 0; begin <= wrapped.size();) {
-            const std::size_t end = std::min(wrapped.find('\n', begin), wrapped.size());
-            EXPECT_LE(utf8::decode(std::string_view(wrapped).substr(begin, end - begin)).size(), width) << wrapped;
-            joined += wrapped.substr(begin, end - begin);
-            begin = end + 1;
+    const std::string wide = "cannot make the data folder /tmp/tmp.Qx81/file/" + std::string(40, 'a') +
+                             "/セーブデータのフォルダ/ゲームのデータを保存するフォルダの名前がとても長い/below";
+    for (const std::string& each : {text, wide})
+        for (const std::size_t width : {1, 7, 30, 72}) {
+            const std::string wrapped = wrapText(each, width);
+            std::string joined;
+            for (std::size_t begin = 0; begin <= wrapped.size();) {
+                const std::size_t end = std::min(wrapped.find('\n', begin), wrapped.size());
+                const std::string_view line = std::string_view(wrapped).substr(begin, end - begin);
+                EXPECT_TRUE(utf8::columns(line) <= width || utf8::decode(line).size() == 1) << wrapped;
+                joined += line;
+                begin = end + 1;
+            }
+            EXPECT_EQ(joined, each);
         }
-        EXPECT_EQ(joined, text);
-    }
     EXPECT_EQ(wrapText(text, 72), "cannot make the data folder /tmp/tmp.Qx81/file/\n" + std::string(72, 'a') + "\n" +
                                       std::string(18, 'a') + "/a-folder-with-a-long-name/below: Not a directory");
 }

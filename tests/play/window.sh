@@ -95,6 +95,12 @@ DISPLAY=:$(<"$work/narrow") alerts "$long" --data-dir "$long"
 [[ $box_width ]] && ((box_width <= 720)) || fail "the box is $box_width pixels wide on a screen of 720"
 [[ $(<"$work/refusal.log") == "scrapline: cannot make the data folder $long: Not a directory" ]] ||
     fail "the line of a refusal with a long folder name"
+# A wide character takes the room of two.
+wide=$work/file/$(printf 'セーブデータのフォルダ%d/' $(seq 8))below
+LC_ALL=C.UTF-8 DISPLAY=:$(<"$work/narrow") alerts "$wide" --data-dir "$wide"
+[[ $box_width ]] && ((box_width <= 720)) || fail "the box for a Japanese folder is $box_width pixels wide on 720"
+[[ $(<"$work/refusal.log") == "scrapline: cannot make the data folder $wide: Not a directory" ]] ||
+    fail "the line of a refusal with a Japanese folder name"
 kill $narrow
 wait $narrow || true
 
