@@ -7,8 +7,12 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/core.h>
+#include <langinfo.h>
+#include <locale.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -112,6 +116,60 @@ void wrapLine(std::string_view line, std::size_t width, std::string& out) {
     }
 }
 
+// Whether a locale of that name is installed and writes its characters in UTF-8; "" names the environment's own.
+bool isUtf8(const char* name) {
+    const locale_t locale = newlocale(LC_CTYPE_MASK, name, nullptr);
+    if (!locale)
+        return false;
+    const bool utf8 = std::string_view(nl_langinfo_l(CODESET, locale)) == "UTF-8";
+    freelocale(locale);
+    return utf8;
+}
+
+// Each character past ASCII, and each byte that is no part of a character, as a '?'.
+std::string inAscii(std::string_view text) {
+    std::string ascii;
+    while (!text.empty()) {
+        const char32_t character = utf8::take(text);
+        ascii += character < 0x80 ? static_cast<char>(character) : '?';
+    }
+    return ascii;
+}
+
+// SDL draws its box in the locale that the environment names, and in one that is not UTF-8 each of its lines ends at
+// the first character past ASCII. While this lives, the environment names a UTF-8 locale where it did not and one is
+// installed.
+class Utf8Environment {
+public:
+    Utf8Environment() {
+        if (isUtf8(""))
+            return;
+        for (const char* name : {"C.UTF-8", "en_US.UTF-8"})
+            if (isUtf8(name)) {
+                if (const char* own = std::getenv("LC_ALL"))
+                    _own = own;
+                setenv("LC_ALL", name, 1);
+                _changed = true;
+                return;
+            }
+        _utf8 = false;
+    }
+    ~Utf8Environment() {
+        if (_changed)
+            _own ? setenv("LC_ALL", _own->c_str(), 1) : unsetenv("LC_ALL");
+    }
+    Utf8Environment(const Utf8Environment&) = delete;
+    Utf8Environment& operator=(const Utf8Environment&) = delete;
+
+    /// False where there is no UTF-8 locale to draw in, so that only ASCII shows.
+    bool utf8() const { return _utf8; }
+
+private:
+    bool _utf8 = true;
+    bool _changed = false;
+    std::optional<std::string> _own;
+};
+
 } // namespace
 
 std::string wrapText(std::string_view text, std::size_t width) {
@@ -176,7 +234,10 @@ void Window::alert(const std::string& title, const std::string& text) {
     // columns. It draws a narrow character 7 pixels wide and a wide one about 17, and adds some 30 pixels of margin:
     // 72 narrow characters take about 535 pixels and 36 wide ones about 650, so a 720-pixel screen holds either.
     constexpr std::size_t columnsOnALine = 72;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), wrapText(text, columnsOnALine).c_str(), nullptr);
+    const Utf8Environment environment;
+    const auto shown = [&](const std::string& words) { return environment.utf8() ? words : inAscii(words); };
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, shown(title).c_str(), wrapText(shown(text), columnsOnALine).c_str(),
+                             nullptr);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

@@ -26,7 +26,8 @@ public:
     /// One that needs no display. Its size does not matter to captures.
     static std::unique_ptr<Window> offscreen(std::string& error, int width = 16, int height = 16);
     /// Shows the text in a box with an error sign, its lines wrapped to fit a phone-wide screen, and waits until it is
-    /// dismissed. Without a display it shows nothing and returns at once.
+    /// dismissed. Without a display it shows nothing and returns at once. The text shows whole in any locale; only
+    /// where no UTF-8 locale is installed does a '?' stand for each character past ASCII.
     static void alert(const std::string& title, const std::string& text);
     ~Window();
     Window(const Window&) = delete;
