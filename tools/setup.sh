@@ -42,6 +42,7 @@ for_tests=(
     "clang-tidy program clang-tidy"
     "xvfb program Xvfb"
     "xdotool program xdotool"
+    "x11-apps program xwd"
     # The X server's own fonts: without one Xvfb shows no box for a start that fails.
     "xfonts-base file /usr/share/fonts/X11/misc/fonts.dir"
 )

@@ -1,13 +1,18 @@
 #include "engine/platform/Window.h"
 
+#include "engine/core/Utf8.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/Picture.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/core.h>
+#include <langinfo.h>
+#include <locale.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -55,25 +60,43 @@ bool startDisplay(std::string& error) {
 
 // One line of a text, with no break of its own, onto the end of `out`.
 void wrapLine(std::string_view line, std::size_t width, std::string& out) {
-    // Where each character starts, and then where the line ends.
-    std::vector<std::size_t> starts;
-    for (std::size_t byte = 0; byte < line.size(); ++byte)
-        if ((static_cast<unsigned char>(line[byte]) & 0xC0) != 0x80)
-            starts.push_back(byte);
+    if (line.empty())
+        return;
+    // Where each character starts and how many columns come before it, and then the same of the line's end. A stray
+    // byte is a character of its own.
+    std::vector<std::size_t> starts, before{0};
+    for (std::string_view rest = line; !rest.empty();) {
+        starts.push_back(line.size() - rest.size());
+        before.push_back(before.back() + static_cast<std::size_t>(utf8::columns(utf8::take(rest))));
+    }
     const std::size_t count = starts.size();
     starts.push_back(line.size());
+    const auto columns = [&](std::size_t from, std::size_t to) { return before[to] - before[from]; };
     const auto is = [&](std::size_t character, char c) { return line[starts[character]] == c; };
 
-    std::size_t begin = 0;
-    while (count - begin > width) {
-        // The last places to break at, before the character there; 0 is none, as no piece is empty.
-        const std::size_t limit = begin + width;
+    for (std::size_t begin = 0;;) {
+        // The most that fits from `begin`, with the marks on its last character: at least one character, even where
+        // that one is wider than a line.
+        const std::size_t room = std::max(width, columns(begin, begin + 1));
+        std::size_t limit = begin + 1;
+        while (limit < count && columns(begin, limit + 1) <= room)
+            ++limit;
+        if (limit >= count) {
+            out.append(line.substr(starts[begin]));
+            return;
+        }
+
+        // The last places to break at, before the character there; 0 is none, as no piece is empty. A mark stays with
+        // the character that it is on.
         std::size_t space = 0, slash = 0;
-        for (std::size_t at = begin + 1; at <= limit; ++at)
+        for (std::size_t at = begin + 1; at <= limit; ++at) {
+            if (columns(at, at + 1) == 0)
+                continue;
             if (is(at - 1, ' ') && !is(at, ' '))
                 space = at;
             else if (is(at - 1, '/'))
                 slash = at;
+        }
         std::size_t wordEnd = space;
         while (wordEnd < count && !is(wordEnd, ' '))
             ++wordEnd;
@@ -81,7 +104,7 @@ void wrapLine(std::string_view line, std::size_t width, std::string& out) {
             ++wordEnd;
 
         std::size_t end = limit;
-        if (space && wordEnd - space <= width)
+        if (space && columns(space, wordEnd) <= width)
             end = space;
         else if (slash > space)
             end = slash;
@@ -91,8 +114,61 @@ void wrapLine(std::string_view line, std::size_t width, std::string& out) {
         out += '\n';
         begin = end;
     }
-    out.append(line.substr(starts[begin]));
 }
+
+// Whether a locale of that name is installed and writes its characters in UTF-8; "" names the environment's own.
+bool isUtf8(const char* name) {
+    const locale_t locale = newlocale(LC_CTYPE_MASK, name, nullptr);
+    if (!locale)
+        return false;
+    const bool utf8 = std::string_view(nl_langinfo_l(CODESET, locale)) == "UTF-8";
+    freelocale(locale);
+    return utf8;
+}
+
+// Each character past ASCII, and each byte that is no part of a character, as a '?'.
+std::string inAscii(std::string_view text) {
+    std::string ascii;
+    while (!text.empty()) {
+        const char32_t character = utf8::take(text);
+        ascii += character < 0x80 ? static_cast<char>(character) : '?';
+    }
+    return ascii;
+}
+
+// SDL draws its box in the locale that the environment names, and in one that is not UTF-8 each of its lines ends at
+// the first character past ASCII. While this lives, the environment names a UTF-8 locale where it did not and one is
+// installed.
+class Utf8Environment {
+public:
+    Utf8Environment() {
+        if (isUtf8(""))
+            return;
+        for (const char* name : {"C.UTF-8", "en_US.UTF-8"})
+            if (isUtf8(name)) {
+                if (const char* own = std::getenv("LC_ALL"))
+                    _own = own;
+                setenv("LC_ALL", name, 1);
+                _changed = true;
+                return;
+            }
+        _utf8 = false;
+    }
+    ~Utf8Environment() {
+        if (_changed)
+            _own ? setenv("LC_ALL", _own->c_str(), 1) : unsetenv("LC_ALL");
+    }
+    Utf8Environment(const Utf8Environment&) = delete;
+    Utf8Environment& operator=(const Utf8Environment&) = delete;
+
+    /// False where there is no UTF-8 locale to draw in, so that only ASCII shows.
+    bool utf8() const { return _utf8; }
+
+private:
+    bool _utf8 = true;
+    bool _changed = false;
+    std::optional<std::string> _own;
+};
 
 } // namespace
 
@@ -154,11 +230,14 @@ void Window::alert(const std::string& title, const std::string& text) {
     // With no display to connect to, SDL would go on to try a helper program for the box.
     if (std::string unused; !startDisplay(unused))
         return;
-    // The box is drawn in the system's font, which cannot be measured from here, so its lines are counted in
-    // characters. It draws them about 7 pixels wide and adds some 30 pixels of margin, so 72 take about 530 pixels:
-    // a 720-pixel screen holds them with room to spare for a font a quarter wider.
-    constexpr std::size_t charactersOnALine = 72;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), wrapText(text, charactersOnALine).c_str(), nullptr);
+    // The box is drawn in the X server's own fonts, which cannot be measured from here, so its lines are counted in
+    // columns. It draws a narrow character 7 pixels wide and a wide one about 17, and adds some 30 pixels of margin:
+    // 72 narrow characters take about 535 pixels and 36 wide ones about 650, so a 720-pixel screen holds either.
+    constexpr std::size_t columnsOnALine = 72;
+    const Utf8Environment environment;
+    const auto shown = [&](const std::string& words) { return environment.utf8() ? words : inAscii(words); };
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, shown(title).c_str(), wrapText(shown(text), columnsOnALine).c_str(),
+                             nullptr);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

@@ -54,6 +54,18 @@ TEST(Utf8, DecodesWholeCharactersAndMarksMalformedBytes) {
     EXPECT_EQ(utf8::decode("\xC0\x80z\xE8\xBB"), U"\uFFFD\uFFFDz\uFFFD\uFFFD");
 }
 
+TEST(Utf8, CountsWideCharactersAsTwoColumnsAndMarksAsNone) {
+    using namespace std::string_view_literals;
+    // Common ones, and ones at the edges of the ranges or just past them. Marks on a kana and the vowels of a Hangul
+    // syllable spelt out in parts go with the character before them.
+    for (const auto& [characters, columns] : {std::pair{U"\n\u0301\u200D\u3099\u1161"sv, 0},
+                                              {U"aé\uFFFDｱ\u303F\uFF61\uD7A4\U0010FFFF"sv, 1},
+                                              {U"車ア\u3000Ａ한🚗\u4DC0\U00020000"sv, 2}})
+        for (const char32_t character : characters)
+            EXPECT_EQ(utf8::columns(character), columns) << std::hex << static_cast<std::uint32_t>(character);
+    EXPECT_EQ(utf8::columns("Größe 車\xE8\xBB\u0301"), 10);
+}
+
 TEST(LogLines, TakeOutsideTextWithItsControlCharactersEscaped) {
     using namespace std::string_literals;
     const struct {

@@ -11,6 +11,7 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -110,7 +111,7 @@ TEST(Device, OpensOnlyWebAddresses) {
     EXPECT_THAT(log.takeNotes(), ElementsAre(HasSubstr("no address")));
 }
 
-TEST(WrapText, BreaksAfterSpacesThenAfterSlashesThenAnywhere) {
+TEST(WrapText, BreaksAfterSpacesThenAfterSlashesThenAnywhereCountingColumns) {
     const struct {
         const char* text;
         std::size_t width;
@@ -127,6 +128,16 @@ TEST(WrapText, BreaksAfterSpacesThenAfterSlashesThenAnywhere) {
         // Characters, not bytes, and never half of one.
         {"Größe Größe", 6, "Größe \nGröße"},
         {"ääääää", 4, "ääää\nää"},
+        // A wide character fills two columns, and one wider than a line has a line to itself.
+        {"データのフォルダ", 6, "データ\nのフォ\nルダ"},
+        {"ab日本 語", 5, "ab日\n本 語"},
+        {"日\u0301本", 1, "日\u0301\n本"},
+        // A mark fills none and stays with its character.
+        {"Gro\u0308\u00DFe\u0301", 4, "Gro\u0308\u00DF\ne\u0301"},
+        // A byte that is no part of a character is one of its own, wherever it is.
+        {"\x80\x80\x80", 72, "\x80\x80\x80"},
+        {"\x80\x80\x80", 2, "\x80\x80\n\x80"},
+        {"ab\n\xBFxy \xE8\xBB", 4, "ab\n\xBFxy \n\xE8\xBB"},
     };
     for (const auto& each : cases)
         EXPECT_EQ(wrapText(each.text, each.width), each.wrapped) << each.text << " in " << each.width;
@@ -135,30 +146,37 @@ TEST(WrapText, BreaksAfterSpacesThenAfterSlashesThenAnywhere) {
 TEST(WrapText, KeepsEveryCharacterOfALongRefusalWithinTheWidth) {
     const std::string text = "cannot make the data folder /tmp/tmp.Qx81/file/" + std::string(90, 'a') +
                              "/a-folder-with-a-long-name/below: Not a directory";
-    for (const std::size_t width : {1, 7, 30, 72}) {
-        const std::string wrapped = wrapText(text, width);
-        std::string joined;
-        for (std::size_t begin = 0; begin <= wrapped.size();) {
-            const std::size_t end = std::min(wrapped.find('\n', begin), wrapped.size());
-            EXPECT_LE(utf8::decode(std::string_view(wrapped).substr(begin, end - begin)).size(), width) << wrapped;
-            joined += wrapped.substr(begin, end - begin);
-            begin = end + 1;
+    const std::string wide = "cannot make the data folder /tmp/tmp.Qx81/file/" + std::string(40, 'a') +
+                             "/セーブデータのフォルダ/ゲームのデータを保存するフォルダの名前がとても長い/below";
+    for (const std::string& each : {text, wide})
+        for (const std::size_t width : {1, 7, 30, 72}) {
+            const std::string wrapped = wrapText(each, width);
+            std::string joined;
+            for (std::size_t begin = 0; begin <= wrapped.size();) {
+                const std::size_t end = std::min(wrapped.find('\n', begin), wrapped.size());
+                const std::string_view line = std::string_view(wrapped).substr(begin, end - begin);
+                EXPECT_TRUE(utf8::columns(line) <= width || utf8::decode(line).size() == 1) << wrapped;
+                joined += line;
+                begin = end + 1;
+            }
+            EXPECT_EQ(joined, each);
         }
-        EXPECT_EQ(joined, text);
-    }
     EXPECT_EQ(wrapText(text, 72), "cannot make the data folder /tmp/tmp.Qx81/file/\n" + std::string(72, 'a') + "\n" +
                                       std::string(18, 'a') + "/a-folder-with-a-long-name/below: Not a directory");
 }
 
 class Store : public testing::Test {
 protected:
-    void SetUp() override { reopen(); }
+    void SetUp() override { ASSERT_TRUE(reopen()); }
     void TearDown() override { EXPECT_THAT(log.takeProblems(), IsEmpty()); }
 
-    void reopen() {
+    /// For ASSERT_TRUE, so that a store that cannot open ends the test there.
+    [[nodiscard]] testing::AssertionResult reopen() {
         prefs.reset();
         prefs = Prefs::open(folder.path(), error);
-        ASSERT_TRUE(prefs) << error;
+        if (prefs)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "the store did not open: " << error;
     }
 
     /// Lets no file grow beyond `bytes`, and returns the limit that held before.
@@ -177,6 +195,26 @@ protected:
     std::unique_ptr<Prefs> prefs;
 };
 
+TEST_F(Store, AStoreThatCannotOpenEndsTheTestThere) {
+    prefs.reset();
+    std::filesystem::remove_all(folder.path());
+    writeFile(folder.path(), "a file where the folder was");
+    testing::TestPartResultArray failures;
+    bool wentOn = false;
+    {
+        const testing::ScopedFakeTestPartResultReporter intercept(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        [&] {
+            ASSERT_TRUE(reopen());
+            wentOn = true;
+        }();
+    }
+    EXPECT_FALSE(wentOn);
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures.GetTestPartResult(0).fatally_failed());
+    EXPECT_THAT(failures.GetTestPartResult(0).message(), HasSubstr("did not open: cannot make the data folder"));
+}
+
 TEST_F(Store, KeepsExactlyWhatWasCommitted) {
     const std::string key = "'); DROP TABLE prefs; --", text("007\0\xff€", 8);
     Prefs::setString(key, text);
@@ -186,7 +224,7 @@ TEST_F(Store, KeepsExactlyWhatWasCommitted) {
     Prefs::setString("late", "seen at once");
     EXPECT_TRUE(Prefs::has("late"));
 
-    reopen();
+    ASSERT_TRUE(reopen());
     EXPECT_EQ(Prefs::getString(key), text);
     EXPECT_EQ(Prefs::getString("digits"), "007");
     EXPECT_EQ(Prefs::getFloat("volume"), 0.1f);
@@ -202,7 +240,7 @@ TEST_F(Store, RefusesASecondCopyAndAFolderItCannotMake) {
 
     Prefs::setString("first", "goes on");
     EXPECT_TRUE(prefs->commit());
-    reopen();
+    ASSERT_TRUE(reopen());
     EXPECT_EQ(Prefs::getString("first"), "goes on");
 }
 
@@ -216,7 +254,7 @@ TEST_F(Store, SetsAsideEveryFileThatIsNoSoundDatabase) {
           {cutShort, ".damaged-2"}}) {
         prefs.reset();
         writeFile(file, content);
-        reopen();
+        ASSERT_TRUE(reopen());
         EXPECT_THAT(log.takeProblems(), ElementsAre(HasSubstr(file + keptAs)));
         EXPECT_EQ(readFile(file + keptAs), content);
         Prefs::setString("new", "store");
@@ -235,13 +273,13 @@ TEST_F(Store, AFileThatSQLiteWillOnlyReadIsRepairedLikeAnyDamagedOne) {
         newer[18] = version;
         prefs.reset();
         writeFile(file, newer);
-        reopen();
+        ASSERT_TRUE(reopen());
         EXPECT_THAT(log.takeProblems(), ElementsAre(HasSubstr(file + keptAs)));
         EXPECT_TRUE(readFile(file + keptAs) == newer);
         EXPECT_EQ(Prefs::getString("kept"), "readable");
         Prefs::setString("later", "saved");
         EXPECT_TRUE(prefs->commit());
-        reopen();
+        ASSERT_TRUE(reopen());
         EXPECT_EQ(Prefs::getString("later"), "saved");
         Prefs::setString("later", "");
         ASSERT_TRUE(prefs->commit());
@@ -259,7 +297,7 @@ TEST_F(Store, ACopyOfADamagedFileThatTheDiskCannotHoldLeavesNothingOpen) {
     withoutLinks = true;
     const auto handler = std::signal(SIGXFSZ, SIG_IGN);
     const rlim_t unlimited = limitFileSize(4096);
-    reopen();
+    ASSERT_TRUE(reopen());
     const auto before = openFiles();
     int successes = 0;
     for (int pause = 0; pause < 5; ++pause)
@@ -288,12 +326,12 @@ TEST_F(Store, WhatIsReadOfADamagedFileIsOnTheDiskAtOnce) {
     damaged.replace(2 * pageSize, pageSize, pageSize, '\xff');
     prefs.reset();
     writeFile(file, damaged);
-    reopen();
+    ASSERT_TRUE(reopen());
     EXPECT_THAT(log.takeProblems(), ElementsAre(HasSubstr(file + ".damaged")));
     ASSERT_EQ(Prefs::getString("kept"), "readable");
 
     // Killed before anything else is saved.
-    reopen();
+    ASSERT_TRUE(reopen());
     EXPECT_EQ(Prefs::getString("kept"), "readable");
     EXPECT_THAT(log.takeProblems(), IsEmpty());
 }
@@ -317,7 +355,7 @@ TEST_F(Store, AFullDiskIsReportedOnceAndTriedAgain) {
     EXPECT_THAT(log.takeProblems(), ElementsAre(HasSubstr("cannot save")));
     EXPECT_TRUE(readFile(file) == good);
     EXPECT_TRUE(prefs->commit());
-    reopen();
+    ASSERT_TRUE(reopen());
     EXPECT_EQ(Prefs::getString("money"), "2");
     EXPECT_EQ(Prefs::getString("rows").size(), 200000);
 }
@@ -337,7 +375,9 @@ TEST_F(Store, AProcessKilledInMidCommitLeavesAllOrNone) {
         prefs.reset();
         const pid_t child = fork();
         if (child == 0) {
-            reopen();
+            // A failure here would be the child's alone, and it would go on to run the rest of the tests.
+            if (!reopen())
+                _exit(1);
             std::signal(SIGXFSZ, [](int) { raise(SIGKILL); });
             limitFileSize(limit);
             writeAll('n', 40000);
@@ -345,9 +385,10 @@ TEST_F(Store, AProcessKilledInMidCommitLeavesAllOrNone) {
         }
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
-        const bool killed = WIFSIGNALED(status);
+        const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << "the child failed at " << limit;
         kills += killed;
-        reopen();
+        ASSERT_TRUE(reopen());
         for (const char* key : {"a", "b", "c", "d"})
             ASSERT_TRUE(Prefs::getString(key) == (killed ? std::string(10000, 'o') : std::string(40000, 'n'))) << limit;
     }

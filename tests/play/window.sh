@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Starts the real program under Xvfb: its refusals and their boxes, also on a phone-wide screen, a purchase with the
-# mouse, the pause, and the quit by signal and by the loss of the display.
+# Starts the real program under Xvfb: its refusals and their boxes, also on a phone-wide screen and in a locale that is
+# not UTF-8, a purchase with the mouse, the pause, and the quit by signal and by the loss of the display.
 # Usage: window.sh BUILD_FOLDER
 set -euo pipefail
 game=$1/scrapline
@@ -52,7 +52,7 @@ find_box() {
 }
 
 # alerts WORD ARGUMENT...: the line, then a box that waits until the player presses Return, then a failing exit code.
-# The box's width is left in box_width.
+# The box's width is left in box_width, and a picture of it, once it has been the same twice, in box.xwd.
 alerts() {
     local word=$1 box="" code=0
     shift
@@ -66,6 +66,13 @@ alerts() {
     [[ $box ]] || fail "no box came up for the refusal of $*"
     refused "$word" "$*"
     box_width=$(xdotool getwindowgeometry --shell "$box" | sed -n 's/^WIDTH=//p')
+    xwd -silent -id "$box" >"$work/box.xwd"
+    for _ in $(seq 50); do
+        sleep 0.1
+        mv "$work/box.xwd" "$work/before.xwd"
+        xwd -silent -id "$box" >"$work/box.xwd"
+        cmp -s "$work/box.xwd" "$work/before.xwd" && break
+    done
     xdotool windowfocus --sync "$box" key Return
     wait $refusal || code=$?
     ((code != 0)) || fail "it accepted $*"
@@ -95,6 +102,34 @@ DISPLAY=:$(<"$work/narrow") alerts "$long" --data-dir "$long"
 [[ $box_width ]] && ((box_width <= 720)) || fail "the box is $box_width pixels wide on a screen of 720"
 [[ $(<"$work/refusal.log") == "scrapline: cannot make the data folder $long: Not a directory" ]] ||
     fail "the line of a refusal with a long folder name"
+# A wide character takes the room of two.
+wide=$work/file/$(printf 'セーブデータのフォルダ%d/' $(seq 8))below
+LC_ALL=C.UTF-8 DISPLAY=:$(<"$work/narrow") alerts "$wide" --data-dir "$wide"
+[[ $box_width ]] && ((box_width <= 720)) || fail "the box for a Japanese folder is $box_width pixels wide on 720"
+mv "$work/box.xwd" "$work/utf8.xwd"
+# A locale that is not UTF-8 changes nothing in the box, nor in the terminal's line.
+DISPLAY=:$(<"$work/narrow") alerts "$wide" --data-dir "$wide"
+cmp -s "$work/box.xwd" "$work/utf8.xwd" || fail "the box in the C locale is not the one in a UTF-8 locale"
+[[ $(<"$work/refusal.log") == "scrapline: cannot make the data folder $wide: Not a directory" ]] ||
+    fail "the line of a refusal with a Japanese folder name"
+# Where no UTF-8 locale is installed, a '?' stands for each character that the box cannot show, and the rest is whole:
+# the box is the one of a folder so named.
+mkdir "$work/no-locales"
+cat >"$work/without-utf8" <<EOF
+#!/bin/sh
+exec unshare --mount --map-root-user \
+    sh -c 'mount --bind "$work/no-locales" /usr/lib/locale && exec "\$0" "\$@"' "$game" "\$@"
+EOF
+chmod +x "$work/without-utf8"
+if "$work/without-utf8" --version &>/dev/null; then
+    asked=$work/file/$(printf '???????????%d/' $(seq 8))below
+    game=$work/without-utf8 DISPLAY=:$(<"$work/narrow") alerts "$asked" --data-dir "$asked"
+    mv "$work/box.xwd" "$work/asked.xwd"
+    game=$work/without-utf8 DISPLAY=:$(<"$work/narrow") alerts "$wide" --data-dir "$wide"
+    cmp -s "$work/box.xwd" "$work/asked.xwd" || fail "the box with no UTF-8 locale lost what it could not show"
+else
+    echo "note: no namespace to hide the installed locales in, so the box without a UTF-8 locale is not checked"
+fi
 kill $narrow
 wait $narrow || true
 
