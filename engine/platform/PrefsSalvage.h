@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace scrapline::prefs {
@@ -56,11 +57,15 @@ private:
 /// Every row of a damaged file whose own cell is whole, into `into`, read from the file's bytes alone. The file is
 /// only read, and the same file always gives the same rows.
 ///
-/// The rows are taken from every page of the file that is laid out as a leaf of the table, whatever leads to it or
-/// not, so a row is lost only when its own leaf (or a page that its record goes on to) is damaged: not by a damaged
-/// header, schema, inner page of the table or index of the keys. A cell is a row only when its record is whole: two
-/// columns, a text key, and a text or a floating-point number. Of two rows with the same key, the one written later,
-/// which has the higher number, is taken.
+/// The pages are read at the size at which the file holds the most leaves of the table that are laid out exactly as
+/// SQLite writes them, which a leaf is at its own size and at no other. The rows are taken from every page of the file
+/// that is laid out as a leaf of the table, whatever leads to it or not, so a row is lost only when its own leaf (or a
+/// page that its record goes on to) is damaged: not by a damaged header, schema, inner page of the table or index of
+/// the keys. A cell is a row only when its record is whole: two columns, a text key, and a text or a floating-point
+/// number, whose sizes add up. Of two rows with the same key, the one written later, which has the higher number, is
+/// taken. However the file is damaged, each cell on a page, and each page that a record goes on to, is read once.
 void readDamaged(const std::string& file, Values& into);
+/// The same, of the bytes of a file.
+void readDamaged(std::span<const unsigned char> file, Values& into);
 
 } // namespace scrapline::prefs
