@@ -31,27 +31,6 @@ bool holdsThePlayer(const Rows& rows) {
 
 constexpr std::size_t pageSize = 4096;
 
-/// The pages that each row of a sound save needs: its leaf, and the pages that its value goes on to. A row needs a
-/// page when SQLite no longer reads it right from the save with that page zeroed; inner pages of the table, which
-/// lead to every row, and the pages of the index of the keys are left out.
-using PagesOfRows = std::map<std::int64_t, std::vector<std::size_t>>;
-PagesOfRows pagesOfRows(const std::string& sound, const Rows& rows) {
-    constexpr char innerPage = 0x05, innerOfIndex = 0x02, leafOfIndex = 0x0a;
-    PagesOfRows pages;
-    const TempFolder tried;
-    const std::string file = tried.path() + "/save.db";
-    for (std::size_t page = 1; page < sound.size() / pageSize; ++page) {
-        if (const char kind = sound[page * pageSize]; kind == innerPage || kind == innerOfIndex || kind == leafOfIndex)
-            continue;
-        writeFile(file, std::string(sound).replace(page * pageSize, pageSize, pageSize, '\0'));
-        const Rows read = rowsOf(file, rows);
-        for (const auto& [number, row] : rows)
-            if (const auto found = read.find(number); found == read.end() || found->second != row)
-                pages[number].push_back(page);
-    }
-    return pages;
-}
-
 /// The rows of the sound save that must be kept of the damaged one: those whose pages are all intact, and those that
 /// SQLite still reads right.
 Rows rowsToKeep(const std::string& sound, const Rows& rows, const PagesOfRows& pagesOf, const std::string& file) {
@@ -232,7 +211,7 @@ TEST_F(DamagedGame, AnyDamageCostsOnlyTheRowsOnDamagedPages) {
         cases.emplace_back(fmt::format("header: {}", name), std::string(sound).replace(offset, length, length, '\x7f'));
     cases.emplace_back("no database at all", "a letter to a friend, and no database");
 
-    const PagesOfRows pagesOf = pagesOfRows(sound, all);
+    const PagesOfRows pagesOf = pagesOfRows(sound, all, pageSize);
     std::size_t toKeepRows = 0, keptRows = 0, withThePlayer = 0, setAside = 0, keptBetween = 0;
     for (const auto& [name, damaged] : cases) {
         SCOPED_TRACE(name);
@@ -325,7 +304,7 @@ TEST_F(DamagedGame, AYearOfSavesIsReadPastItsDamageToo) {
         damaged[place] = static_cast<char>(~damaged[place]);
         cases.emplace_back(fmt::format("header byte {}", place), std::move(damaged));
     }
-    const PagesOfRows pagesOf = pagesOfRows(year, rows);
+    const PagesOfRows pagesOf = pagesOfRows(year, rows, pageSize);
     std::size_t keptRows = 0, keptBetween = 0;
     for (const auto& [name, damaged] : cases) {
         SCOPED_TRACE(fmt::format("{}, of {} pages", name, year.size() / pageSize));

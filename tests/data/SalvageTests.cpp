@@ -1,6 +1,8 @@
 #include "engine/core/Resources.h"
 #include "engine/platform/Prefs.h"
+#include "engine/platform/PrefsSalvage.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SavedRows.h"
 #include "tests/support/TempFolder.h"
 
 #include <fmt/core.h>
@@ -9,8 +11,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace scrapline {
 namespace {
@@ -116,6 +120,190 @@ TEST(Salvage, ReadsEveryWholeRowOfItsLeavesAndTakesTheLaterOfTwoCopies) {
         EXPECT_TRUE(readFile(file + ".damaged") == damaged);
         for (const char* beside : {"-wal", "-shm", ".damaged-wal", ".damaged-shm"})
             EXPECT_FALSE(std::filesystem::exists(file + beside)) << beside;
+    }
+}
+
+using Texts = std::vector<std::pair<std::string, std::string>>;
+
+/// A store made as the game makes its own, of those rows in that order, at that page size.
+std::string storeOf(const std::string& file, const Texts& rows, int pageSize = 4096) {
+    std::filesystem::remove(file);
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    const std::string make =
+        fmt::format("PRAGMA page_size = {}; CREATE TABLE prefs(key TEXT PRIMARY KEY, value)", pageSize);
+    EXPECT_EQ(sqlite3_exec(database, make.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_stmt* write = nullptr;
+    sqlite3_prepare_v2(database, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)", -1, &write, nullptr);
+    for (const auto& [key, value] : rows) {
+        sqlite3_bind_text(write, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_text(write, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+        EXPECT_EQ(sqlite3_step(write), SQLITE_DONE);
+        sqlite3_reset(write);
+    }
+    sqlite3_finalize(write);
+    sqlite3_close(database);
+    return *readFile(file);
+}
+
+/// A text of that length in which no stretch of a dozen characters comes again.
+std::string counting(const std::string& name, std::size_t length) {
+    std::string text;
+    for (int number = 0; text.size() < length; ++number)
+        text += fmt::format("{}{:05},", name, number);
+    return text.substr(0, length);
+}
+
+/// The rows of a save like a long-played one, whose player record and vehicle rows go on to overflow pages.
+Texts overflowingSave() {
+    Texts rows{{"birthDay", "20261230"}, {"handName", "right"}, {"UserData", counting("u", 6000)}};
+    for (int filler = 1; filler <= 30; ++filler)
+        rows.emplace_back(fmt::format("filler {}", filler), counting(fmt::format("f{}-", filler), 200));
+    rows.emplace_back("LevelData", counting("v", 9000));
+    rows.emplace_back("GatherImdex", "1798000000");
+    return rows;
+}
+
+std::map<std::string, std::string> salvaged(const std::string& bytes) {
+    prefs::Values values;
+    prefs::readDamaged(std::span(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()), values);
+    std::map<std::string, std::string> texts;
+    for (const auto& [key, value] : values)
+        texts[key] = value.text;
+    return texts;
+}
+
+std::size_t bigEndian16(const std::string& bytes, std::size_t at) {
+    return static_cast<std::size_t>(static_cast<unsigned char>(bytes[at])) << 8 |
+           static_cast<unsigned char>(bytes[at + 1]);
+}
+
+void putBigEndian16(std::string& bytes, std::size_t at, std::size_t value) {
+    bytes[at] = static_cast<char>(value >> 8);
+    bytes[at + 1] = static_cast<char>(value & 0xff);
+}
+
+constexpr char leaf = 0x0d;
+
+/// The pages, from 0, that are leaves of the table, and the others that a row needs: its overflow pages.
+std::vector<std::size_t> leavesOf(const std::string& bytes, std::size_t size = pageSize) {
+    std::vector<std::size_t> leaves;
+    for (std::size_t page = 1; page < bytes.size() / size; ++page)
+        if (bytes[page * size] == leaf)
+            leaves.push_back(page);
+    return leaves;
+}
+
+std::vector<std::size_t> overflowPagesOf(const DamagedRows& save, const std::string& sound, const std::string& key) {
+    const auto row = std::ranges::find_if(save.rows(), [&](const auto& each) { return each.second.first == key; });
+    std::vector<std::size_t> pages = pagesOfRows(sound, {*row}, pageSize).at(row->first);
+    std::erase_if(pages, [&](std::size_t page) { return sound[page * pageSize] == leaf; });
+    return pages;
+}
+
+TEST(Salvage, ReadsThePagesAtTheSizeTheyWereWrittenAtAndNoOther) {
+    const TempFolder folder;
+    const std::string file = folder.path() + "/save.db";
+    const std::string sound = storeOf(file, overflowingSave());
+    const DamagedRows save(sound, pageSize);
+    Texts small;
+    for (int row = 1; row <= 12; ++row)
+        small.emplace_back(fmt::format("row {}", row), counting(fmt::format("r{}-", row), 300));
+    const std::string smallPages = storeOf(file, small, 1024);
+    const DamagedRows smallSave(smallPages, 1024);
+    ASSERT_GE(leavesOf(smallPages, 1024).size(), 3U);
+
+    const std::vector<std::size_t> levelPages = overflowPagesOf(save, sound, "LevelData");
+    ASSERT_EQ(levelPages.size(), 2U);
+    const std::size_t userLeaf = sound.find("UserDatau00000") / pageSize;
+    const std::vector<std::size_t> leaves = leavesOf(sound);
+    const auto otherLeaf = std::ranges::find_if(
+        leaves, [&](std::size_t page) { return page != userLeaf && page != sound.find("LevelDatav00000") / pageSize; });
+    ASSERT_NE(otherLeaf, leaves.end());
+    const auto zeroPage = [](std::string bytes, std::size_t page) {
+        return zeroed(std::move(bytes), page * pageSize, pageSize);
+    };
+    // A leaf of 512 bytes in the room that the first page leaves free, whose pointers all name its one cell.
+    std::string fake = sound;
+    const std::string cell = std::string("\x10\x01\x03\x1d\x17", 5) + "UserDatafake!";
+    const std::size_t fakeAt = 512, cellAt = 512 - cell.size();
+    fake.replace(fakeAt, 8, std::string("\x0d\x00\x00\x00\xfc\x01\xee\x00", 8));
+    for (std::size_t pointer = 0; pointer < 0xfc; ++pointer)
+        putBigEndian16(fake, fakeAt + 8 + 2 * pointer, cellAt);
+    fake.replace(fakeAt + cellAt, cell.size(), cell);
+
+    const struct {
+        const char* damage;
+        const DamagedRows& save;
+        std::string damaged;
+        /// A row on an intact leaf that is read wrong, or not at all, at another size.
+        std::string keeps;
+    } cases[] = {
+        {"the page size of a store of 1024-byte pages", smallSave, zeroed(smallPages, 16, 2), "row 1"},
+        {"the first overflow page of the vehicle rows, and a leaf", save,
+         zeroPage(zeroPage(sound, levelPages.front()), *otherLeaf), "UserData"},
+        {"the page size named as 16384, and a leaf", save,
+         zeroPage(std::string(sound).replace(16, 2, "\x40\x00", 2), *otherLeaf), "UserData"},
+        {"a leaf of another size in the first page", save, fake, "UserData"},
+    };
+    for (const auto& [damage, of, damaged, keeps] : cases) {
+        SCOPED_TRACE(damage);
+        ASSERT_TRUE(of.toKeep(damaged).contains(keeps));
+        const std::map<std::string, std::string> read = salvaged(damaged);
+        EXPECT_THAT(of.faults(damaged, read), testing::IsEmpty());
+    }
+}
+
+TEST(Salvage, ReadsEachCellAndOverflowPageOnceAndARowOnlyWhereItsSizesAddUp) {
+    const TempFolder folder;
+    const std::string sound = storeOf(folder.path() + "/save.db", overflowingSave());
+    const DamagedRows save(sound, pageSize);
+    const std::vector<std::size_t> levelPages = overflowPagesOf(save, sound, "LevelData");
+    ASSERT_EQ(levelPages.size(), 2U);
+    const std::size_t fillerLeaf = sound.find("filler 7f7-") / pageSize;
+    // Of a record, the header's size, the key's type and the value's type stand just before the key.
+    const auto recordOf = [&](const std::string& keyAndValue) { return sound.find(keyAndValue) - 3; };
+
+    std::string everyPointerToOne = sound;
+    const std::size_t cells = bigEndian16(sound, fillerLeaf * pageSize + 3);
+    ASSERT_GT(cells, 5U);
+    for (std::size_t pointer = 1; pointer < cells; ++pointer)
+        putBigEndian16(everyPointerToOne, fillerLeaf * pageSize + 8 + 2 * pointer,
+                       bigEndian16(sound, fillerLeaf * pageSize + 8));
+    std::string loop = sound;
+    loop.replace(levelPages.front() * pageSize, 4, std::string("\0\0\0", 3) + static_cast<char>(levelPages.front() + 1));
+    std::string headerOfNoSize = sound;
+    const std::size_t record = recordOf("handNameright");
+    headerOfNoSize.replace(record, 3 + 13, 1, '\0').insert(record + 1, 15, '\xff');
+    // A cell whose size runs on into its number.
+    std::string claimsMore = sound;
+    claimsMore.replace(recordOf("birthDay20261230") - 2, 1, 1, '\xff');
+
+    const struct {
+        const char* damage;
+        std::string damaged;
+        std::string key;
+        std::optional<std::string> value;
+    } cases[] = {
+        // Whichever cell it is, it comes back once, with its own value.
+        {"every pointer of a leaf names one cell", everyPointerToOne, "", std::nullopt},
+        {"a chain of overflow pages that comes back to itself", loop, "LevelData", std::nullopt},
+        {"a record whose header does not cover its own size", headerOfNoSize, "handName", std::nullopt},
+        {"a value whose type says one byte less", std::string(sound).replace(record + 2, 1, 1, 21), "handName",
+         std::nullopt},
+        {"a text whose type says a whole number", std::string(sound).replace(recordOf("birthDay2026") + 2, 1, 1, 6),
+         "birthDay", std::nullopt},
+        {"a cell that claims more than it holds", claimsMore, "birthDay", std::nullopt},
+    };
+    for (const auto& [damage, damaged, key, value] : cases) {
+        SCOPED_TRACE(damage);
+        ASSERT_NE(damaged, sound);
+        const std::map<std::string, std::string> read = salvaged(damaged);
+        EXPECT_THAT(save.faults(damaged, read), testing::IsEmpty());
+        if (key.empty())
+            continue;
+        const auto found = read.find(key);
+        EXPECT_EQ(found == read.end() ? std::nullopt : std::optional(found->second), value);
     }
 }
 

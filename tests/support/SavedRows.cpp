@@ -1,7 +1,13 @@
 #include "tests/support/SavedRows.h"
 
+#include "engine/core/Resources.h"
+#include "tests/support/TempFolder.h"
+
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+
+#include <algorithm>
 
 namespace scrapline {
 
@@ -47,6 +53,79 @@ void setRow(const std::string& file, const std::string& key, const std::optional
     EXPECT_EQ(sqlite3_step(row), SQLITE_DONE) << sqlite3_errmsg(database);
     sqlite3_finalize(row);
     sqlite3_close(database);
+}
+
+PagesOfRows pagesOfRows(const std::string& sound, const Rows& rows, std::size_t pageSize) {
+    constexpr char innerPage = 0x05, innerOfIndex = 0x02, leafOfIndex = 0x0a;
+    PagesOfRows pages;
+    const TempFolder tried;
+    const std::string file = tried.path() + "/save.db";
+    for (std::size_t page = 1; page < sound.size() / pageSize; ++page) {
+        if (const char kind = sound[page * pageSize]; kind == innerPage || kind == innerOfIndex || kind == leafOfIndex)
+            continue;
+        writeFile(file, std::string(sound).replace(page * pageSize, pageSize, pageSize, '\0'));
+        const Rows read = rowsOf(file, rows);
+        for (const auto& [number, row] : rows)
+            if (const auto found = read.find(number); found == read.end() || found->second != row)
+                pages[number].push_back(page);
+    }
+    return pages;
+}
+
+DamagedRows::DamagedRows(std::string sound, std::size_t pageSize) : _sound(std::move(sound)), _pageSize(pageSize) {
+    const TempFolder folder;
+    const std::string file = folder.path() + "/save.db";
+    writeFile(file, _sound);
+    _rows = rowsOf(file);
+    _pages = pagesOfRows(_sound, _rows, _pageSize);
+}
+
+bool DamagedRows::intact(const std::string& damaged, std::int64_t number) const {
+    const auto pages = _pages.find(number);
+    return pages != _pages.end() && std::ranges::all_of(pages->second, [&](std::size_t page) {
+               return damaged.size() >= (page + 1) * _pageSize &&
+                      damaged.compare(page * _pageSize, _pageSize, _sound, page * _pageSize, _pageSize) == 0;
+           });
+}
+
+std::map<std::string, std::string> DamagedRows::toKeep(const std::string& damaged) const {
+    std::map<std::string, std::string> kept;
+    // The rows of a key come in the order of their numbers, so the last intact one stays.
+    for (const auto& [number, row] : _rows)
+        if (intact(damaged, number))
+            kept[row.first] = row.second;
+    return kept;
+}
+
+std::vector<std::string> DamagedRows::faults(const std::string& damaged,
+                                             const std::map<std::string, std::string>& read) const {
+    std::vector<std::string> faults;
+    std::map<std::string, std::int64_t> latestIntact;
+    for (const auto& [number, row] : _rows)
+        if (intact(damaged, number))
+            latestIntact[row.first] = number;
+    for (const auto& [key, value] : read) {
+        const auto rowOfKey = std::ranges::find_if(_rows, [&](const auto& row) { return row.second.first == key; });
+        if (rowOfKey == _rows.end())
+            faults.push_back(fmt::format("{:?} was never saved", key));
+    }
+    for (const auto& [key, number] : latestIntact) {
+        const auto found = read.find(key);
+        if (found == read.end()) {
+            faults.push_back(fmt::format("{:?} is lost, though row {} is intact", key, number));
+            continue;
+        }
+        if (found->second == _rows.at(number).second)
+            continue;
+        // Only a later row of the key, which the damage reached, may stand in its place.
+        const bool laterDamaged = std::ranges::any_of(_rows, [&](const auto& row) {
+            return row.first > number && row.second.first == key && !intact(damaged, row.first);
+        });
+        if (!laterDamaged)
+            faults.push_back(fmt::format("{:?} is {:?}, not {:?}", key, found->second.substr(0, 40),
+                                         _rows.at(number).second.substr(0, 40)));
+    }
+    return faults;
 }
 
 } // namespace scrapline

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace scrapline {
 
@@ -17,5 +18,34 @@ Rows rowsOf(const std::string& file, const Rows& numbers = {});
 
 /// Writes the row of the key into a save, or deletes it when there is no value.
 void setRow(const std::string& file, const std::string& key, const std::optional<std::string>& value);
+
+/// The pages of a sound save, each from 0, that each of its rows needs: its leaf, and the pages that its value goes on
+/// to. A row needs a page when SQLite no longer reads it right from the save with that page zeroed; the first page,
+/// the inner pages of the table, which lead to every row, and the pages of the index of the keys are left out.
+using PagesOfRows = std::map<std::int64_t, std::vector<std::size_t>>;
+PagesOfRows pagesOfRows(const std::string& sound, const Rows& rows, std::size_t pageSize);
+
+/// What the reading of a damaged copy of a sound save may give. Of each key, the latest row whose pages are intact
+/// comes back with its own value, or a later row whose pages the damage reached does; a key whose rows are all
+/// damaged may be lost. No other key comes back.
+class DamagedRows {
+public:
+    DamagedRows(std::string sound, std::size_t pageSize);
+
+    /// What is wrong with `read`, the rows read of `damaged`, each in a line; nothing when it is right.
+    std::vector<std::string> faults(const std::string& damaged, const std::map<std::string, std::string>& read) const;
+    /// The rows of `damaged` that must come back, by key.
+    std::map<std::string, std::string> toKeep(const std::string& damaged) const;
+
+    const Rows& rows() const { return _rows; }
+
+private:
+    bool intact(const std::string& damaged, std::int64_t number) const;
+
+    std::string _sound;
+    std::size_t _pageSize;
+    Rows _rows;
+    PagesOfRows _pages;
+};
 
 } // namespace scrapline
