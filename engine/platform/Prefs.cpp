@@ -74,7 +74,10 @@ struct Prefs::Store {
 
     int run(const char* sql) { return sqlite3_exec(database, sql, nullptr, nullptr, nullptr); }
 
-    /// Opens the file and reads it into `values`. Nothing is written to a file before it has been found sound.
+    /// Opens the file and reads it into `values`. No row is written to a file before it has been found sound, but the
+    /// check that finds it so reads it as SQLite does: a journal beside it, left by a commit that was cut short, is
+    /// played back into it first, which undoes that commit; and a header that names a write-ahead log has SQLite
+    /// make its `-wal` and `-shm` files for the check and remove them after.
     int load() {
         if (const int status = sqlite3_open(file.c_str(), &database); status != SQLITE_OK)
             return status;
@@ -160,11 +163,18 @@ struct Prefs::Store {
             removeFresh();
             return sqlite3_errstr(status);
         }
-        // A journal left beside the damaged file would be played into the new one. One of an empty store is no loss.
-        if (damage == SQLITE_EMPTY)
-            fs::remove(file + "-journal", problem);
-        else
-            fs::rename(file + "-journal", keptAs + "-journal", problem);
+        // A journal left beside the damaged file would be played into the new one. Most often the check has played
+        // it back already, and there is none. One of an empty store is no loss.
+        if (const std::string journal = file + "-journal"; fs::exists(journal, problem)) {
+            if (damage == SQLITE_EMPTY)
+                fs::remove(journal, problem);
+            else
+                fs::rename(journal, keptAs + "-journal", problem);
+        }
+        if (problem) {
+            removeFresh();
+            return fmt::format("cannot move its journal aside: {}", problem.message());
+        }
         if (fs::rename(fresh, file, problem); problem) {
             removeFresh();
             return fmt::format("cannot put the repaired file in its place: {}", problem.message());

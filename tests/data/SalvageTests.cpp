@@ -307,5 +307,50 @@ TEST(Salvage, ReadsEachCellAndOverflowPageOnceAndARowOnlyWhereItsSizesAddUp) {
     }
 }
 
+TEST(Salvage, ADamagedSaveBesideACommitCutShortIsRolledBackAndThenRepaired) {
+    LogCapture log;
+    const TempFolder folder;
+    const std::string file = folder.path() + "/save.db";
+    Texts rows = overflowingSave();
+    rows.emplace_back("money", "before");
+    const std::string before = storeOf(file, rows);
+    const std::size_t lost = before.find("filler 7f7-") / pageSize, changed = before.find("moneybefore") / pageSize;
+    ASSERT_NE(lost, changed);
+
+    // A commit that has written some of its pages when it is cut short, with the journal that undoes them beside it.
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    const std::string grow = fmt::format("PRAGMA cache_size = 1; BEGIN; UPDATE prefs SET value = 'after' WHERE key = "
+                                         "'money'; INSERT INTO prefs VALUES('more', '{}')",
+                                         std::string(200000, 'm'));
+    ASSERT_EQ(sqlite3_exec(database, grow.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    const std::string cutShort = *readFile(file), journal = *readFile(file + "-journal");
+    ASSERT_NE(cutShort.substr(0, before.size()), before);
+    sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+    writeFile(file, zeroed(cutShort, lost * pageSize, pageSize));
+    writeFile(file + "-journal", journal);
+
+    std::string error;
+    auto prefs = Prefs::open(folder.path(), error);
+    ASSERT_TRUE(prefs) << error;
+    EXPECT_THAT(log.takeProblems(), testing::ElementsAre(testing::HasSubstr(file + ".damaged")));
+    EXPECT_EQ(Prefs::getString("money"), "before");
+    EXPECT_FALSE(Prefs::has("more"));
+    EXPECT_FALSE(Prefs::has("filler 7"));
+    const std::string undone = zeroed(before, lost * pageSize, pageSize);
+    const std::map<std::string, std::string> toKeep = DamagedRows(before, pageSize).toKeep(undone);
+    EXPECT_GT(toKeep.size(), rows.size() / 2);
+    for (const auto& [key, value] : toKeep)
+        EXPECT_EQ(Prefs::getString(key), value) << key;
+    // What is kept is the file as the commit cut short left it, undone.
+    EXPECT_TRUE(readFile(file + ".damaged") == undone);
+    for (const char* beside : {"-journal", ".damaged-journal", ".repair", "-wal", "-shm"})
+        EXPECT_FALSE(std::filesystem::exists(file + beside)) << beside;
+    prefs.reset();
+    ASSERT_TRUE(Prefs::open(folder.path(), error)) << error;
+    EXPECT_THAT(log.takeProblems(), testing::IsEmpty());
+}
+
 } // namespace
 } // namespace scrapline
