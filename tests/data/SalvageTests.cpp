@@ -352,5 +352,50 @@ TEST(Salvage, ADamagedSaveBesideACommitCutShortIsRolledBackAndThenRepaired) {
     EXPECT_THAT(log.takeProblems(), testing::IsEmpty());
 }
 
+TEST(Salvage, RandomBytesCostOnlyTheRowsThatTheyReach) {
+    const TempFolder folder;
+    const std::string sound = storeOf(folder.path() + "/save.db", overflowingSave());
+    const DamagedRows save(sound, pageSize);
+    const std::size_t pages = sound.size() / pageSize;
+    std::vector<std::size_t> overflow;
+    for (const char* key : {"UserData", "LevelData"})
+        std::ranges::copy(overflowPagesOf(save, sound, key), std::back_inserter(overflow));
+    std::mt19937 random(27);
+    const auto below = [&](std::size_t end) { return std::uniform_int_distribution<std::size_t>(0, end - 1)(random); };
+    const auto scramble = [&](std::string& bytes, std::size_t from, std::size_t count) {
+        for (std::size_t place = from; place < std::min(from + count, bytes.size()); ++place)
+            bytes[place] = static_cast<char>(below(256));
+    };
+    // Random bytes over a whole page, a leaf's pointers, one cell, an overflow page, or any stretch of the file.
+    const std::vector<std::size_t> leaves = leavesOf(sound);
+    const std::function<void(std::string&)> damages[] = {
+        [&](std::string& bytes) { scramble(bytes, below(pages) * pageSize, pageSize); },
+        [&](std::string& bytes) {
+            const std::size_t leaf = leaves[below(leaves.size())] * pageSize;
+            scramble(bytes, leaf + 8, 2 * bigEndian16(sound, leaf + 3));
+        },
+        [&](std::string& bytes) {
+            const std::size_t leaf = leaves[below(leaves.size())] * pageSize;
+            const std::size_t cell = leaf + bigEndian16(sound, leaf + 8 + 2 * below(bigEndian16(sound, leaf + 3)));
+            scramble(bytes, cell, 1 + below(16));
+        },
+        [&](std::string& bytes) { scramble(bytes, overflow[below(overflow.size())] * pageSize, pageSize); },
+        [&](std::string& bytes) { scramble(bytes, below(bytes.size()), 1 + below(2 * pageSize)); },
+    };
+    std::size_t kept = 0, toKeep = 0;
+    for (int round = 0; round < 4000; ++round) {
+        std::string damaged = sound;
+        for (std::size_t times = 1 + below(3); times-- > 0;)
+            damages[below(std::size(damages))](damaged);
+        const std::map<std::string, std::string> read = salvaged(damaged);
+        const std::vector<std::string> faults = save.faults(damaged, read);
+        ASSERT_THAT(faults, testing::IsEmpty()) << "round " << round;
+        toKeep += save.toKeep(damaged).size();
+        kept += read.size();
+    }
+    EXPECT_GT(toKeep, 4000 * save.rows().size() / 2);
+    EXPECT_GE(kept, toKeep);
+}
+
 } // namespace
 } // namespace scrapline

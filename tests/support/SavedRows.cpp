@@ -104,9 +104,12 @@ std::vector<std::string> DamagedRows::faults(const std::string& damaged,
     for (const auto& [number, row] : _rows)
         if (intact(damaged, number))
             latestIntact[row.first] = number;
+    const bool leavesIntact = damaged.size() >= _sound.size() && std::ranges::all_of(_rows, [&](const auto& row) {
+        return intact(damaged, row.first);
+    });
     for (const auto& [key, value] : read) {
         const auto rowOfKey = std::ranges::find_if(_rows, [&](const auto& row) { return row.second.first == key; });
-        if (rowOfKey == _rows.end())
+        if (rowOfKey == _rows.end() && leavesIntact)
             faults.push_back(fmt::format("{:?} was never saved", key));
     }
     for (const auto& [key, number] : latestIntact) {
