@@ -171,6 +171,19 @@ struct Cell {
     std::uint64_t firstOverflow;
 };
 
+/// Which overflow pages records have taken. Each serves one record at most, as in a sound file, and a chain that fails
+/// takes none, so that a damaged cell whose chain runs into another's costs that other nothing. The chains that fail
+/// may walk as many pages as the file has, all together, so that the reading takes time in step with the file.
+struct Chains {
+    explicit Chains(std::uint64_t count) : taken(count + 1), passed(count + 1), walksLeft(count) {}
+
+    std::vector<bool> taken;
+    /// The chain that passed each page last, by its number from 1.
+    std::vector<std::uint32_t> passed;
+    std::uint32_t chain = 0;
+    std::uint64_t walksLeft;
+};
+
 /// The file's bytes as pages of one size. The store writes no reserved bytes at the end of a page, so all of a page
 /// holds the table, whatever the header says of that.
 class Pages {
@@ -205,8 +218,7 @@ public:
                 }
             }
         std::ranges::stable_sort(overflowing, std::greater{}, &Cell::number);
-        // Each overflow page serves one record at most, as in a sound file, and so is read once.
-        std::vector<bool> taken(_count + 1);
+        Chains chains(_count);
         std::vector<unsigned char> record;
         for (const Cell& cell : overflowing) {
             const std::optional<Shape> shape = shapeOf(cell.local, cell.recordSize);
@@ -218,7 +230,7 @@ public:
                                                shape->keySize),
                               cell.number))
                 continue;
-            if (gather(cell, taken, record))
+            if (gather(cell, chains, record))
                 rows.offer(with(cell.number, rowOf(record, *shape, numberTexts)));
         }
     }
@@ -281,8 +293,7 @@ private:
             // SQLite takes a cell's place modulo the size of the page, and so reads past damage to its high bits.
             starts.push_back(bigEndian16(&leaf[leafHeaderSize + 2 * cell]) & (_size - 1));
         std::ranges::sort(starts);
-        const auto [last, end] = std::ranges::unique(starts);
-        starts.erase(last, end);
+        starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
         std::size_t free = 0;
         for (const std::size_t at : starts) {
             if (at < free)
@@ -340,19 +351,30 @@ private:
     }
 
     /// The whole record of the cell, where the chain of overflow pages that it goes on to is intact as far as the
-    /// record needs, whatever its last page says. A page that another record took, or one past the file, ends it.
-    bool gather(const Cell& cell, std::vector<bool>& taken, std::vector<unsigned char>& record) const {
-        record.assign(cell.local.begin(), cell.local.end());
+    /// record needs, whatever its last page says. A page that the chain has passed, one that another record took, or
+    /// one past the file ends it.
+    bool gather(const Cell& cell, Chains& chains, std::vector<unsigned char>& record) const {
+        const std::uint32_t chain = ++chains.chain;
+        std::vector<std::uint64_t> pages;
         std::uint64_t next = cell.firstOverflow;
-        while (record.size() < cell.recordSize) {
-            const std::span<const unsigned char> overflow = page(next);
-            if (next < 2 || overflow.empty() || taken[next])
+        for (std::uint64_t needed = cell.recordSize - cell.local.size(); needed > 0;) {
+            if (next < 2 || next > _count || chains.taken[next] || chains.passed[next] == chain ||
+                pages.size() >= chains.walksLeft) {
+                chains.walksLeft -= pages.size();
                 return false;
-            taken[next] = true;
+            }
+            chains.passed[next] = chain;
+            pages.push_back(next);
+            needed -= std::min<std::uint64_t>(needed, _size - pageNumberSize);
+            next = bigEndian(page(next).data(), pageNumberSize);
+        }
+        record.assign(cell.local.begin(), cell.local.end());
+        for (const std::uint64_t number : pages) {
+            chains.taken[number] = true;
+            const std::span<const unsigned char> overflow = page(number);
             const std::size_t count = std::min<std::uint64_t>(cell.recordSize - record.size(), _size - pageNumberSize);
             record.insert(record.end(), overflow.begin() + pageNumberSize,
                           overflow.begin() + static_cast<std::ptrdiff_t>(pageNumberSize + count));
-            next = bigEndian(overflow.data(), pageNumberSize);
         }
         return true;
     }

@@ -272,6 +272,12 @@ TEST(Salvage, ReadsEachCellAndOverflowPageOnceAndARowOnlyWhereItsSizesAddUp) {
                        bigEndian16(sound, fillerLeaf * pageSize + 8));
     std::string loop = sound;
     loop.replace(levelPages.front() * pageSize, 4, std::string("\0\0\0", 3) + static_cast<char>(levelPages.front() + 1));
+    // What of the vehicle rows' record the leaf holds ends with the number of its first overflow page.
+    std::string intoAnother = sound;
+    const std::size_t levelLink =
+        sound.find(std::string("\0\0\0", 3) + static_cast<char>(levelPages.front() + 1), sound.find("LevelDatav0"));
+    ASSERT_LT(levelLink, (sound.find("LevelDatav0") / pageSize + 1) * pageSize);
+    intoAnother[levelLink + 3] = static_cast<char>(overflowPagesOf(save, sound, "UserData").front() + 1);
     std::string headerOfNoSize = sound;
     const std::size_t record = recordOf("handNameright");
     headerOfNoSize.replace(record, 3 + 13, 1, '\0').insert(record + 1, 15, '\xff');
@@ -288,6 +294,8 @@ TEST(Salvage, ReadsEachCellAndOverflowPageOnceAndARowOnlyWhereItsSizesAddUp) {
         // Whichever cell it is, it comes back once, with its own value.
         {"every pointer of a leaf names one cell", everyPointerToOne, "", std::nullopt},
         {"a chain of overflow pages that comes back to itself", loop, "LevelData", std::nullopt},
+        // The later row reads its chain first, and fails, and takes nothing of the other's.
+        {"a chain that runs into another's", intoAnother, "UserData", counting("u", 6000)},
         {"a record whose header does not cover its own size", headerOfNoSize, "handName", std::nullopt},
         {"a value whose type says one byte less", std::string(sound).replace(record + 2, 1, 1, 21), "handName",
          std::nullopt},

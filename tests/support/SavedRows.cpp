@@ -107,12 +107,15 @@ std::vector<std::string> DamagedRows::faults(const std::string& damaged,
     const bool leavesIntact = damaged.size() >= _sound.size() && std::ranges::all_of(_rows, [&](const auto& row) {
         return intact(damaged, row.first);
     });
-    for (const auto& [key, value] : read) {
+    for (const auto& entry : read) {
+        const std::string& key = entry.first;
         const auto rowOfKey = std::ranges::find_if(_rows, [&](const auto& row) { return row.second.first == key; });
         if (rowOfKey == _rows.end() && leavesIntact)
             faults.push_back(fmt::format("{:?} was never saved", key));
     }
-    for (const auto& [key, number] : latestIntact) {
+    for (const auto& latest : latestIntact) {
+        const std::string& key = latest.first;
+        const std::int64_t number = latest.second;
         const auto found = read.find(key);
         if (found == read.end()) {
             faults.push_back(fmt::format("{:?} is lost, though row {} is intact", key, number));
