@@ -232,8 +232,9 @@ struct Prefs::Store {
     int writePending() {
         if (const int status = run("BEGIN IMMEDIATE"))
             return status;
+        Statement write(database, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
         for (const std::string& key : pending) {
-            Statement write(database, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
+            write.reset();
             write.bind(1, key);
             if (const Value& value = values.at(key); value.number)
                 write.bind(2, *value.number);

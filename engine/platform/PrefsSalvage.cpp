@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -67,25 +67,29 @@ public:
     /// Whether a row of the key with at least that number is known, so that one with the number can be passed over.
     bool hasLater(std::string_view key, std::int64_t number) const {
         const auto found = _rows.find(key);
-        return found != _rows.end() && found->second.number >= number;
+        return found != _rows.end() && found->second.first >= number;
     }
 
     /// The store writes each row anew under a higher number, so of two with one key the higher is the later. Of two
     /// with the same number, the first read stays.
     void offer(Row row) {
-        if (hasLater(row.key, row.number))
-            return;
-        auto [place, added] = _rows.try_emplace(row.key);
-        place->second = std::move(row);
+        const auto place = _rows.lower_bound(row.key);
+        if (place == _rows.end() || place->first != row.key)
+            _rows.emplace_hint(place, std::move(row.key), std::pair(row.number, std::move(row.value)));
+        else if (place->second.first < row.number)
+            place->second = {row.number, std::move(row.value)};
     }
 
+    /// In the order of the keys, so that each goes in at once behind those before it.
     void into(Values& values) {
-        for (auto& [key, row] : _rows)
-            values.try_emplace(key, std::move(row.value));
+        while (!_rows.empty()) {
+            auto row = _rows.extract(_rows.begin());
+            values.try_emplace(values.lower_bound(row.key()), std::move(row.key()), std::move(row.mapped().second));
+        }
     }
 
 private:
-    std::map<std::string, Row, std::less<>> _rows;
+    std::map<std::string, std::pair<std::int64_t, Value>, std::less<>> _rows;
 };
 
 /// Numbers as a sound store gives them as texts: SQLite's own words, from one connection for the whole reading.
@@ -421,8 +425,12 @@ void readDamaged(std::span<const unsigned char> file, Values& into) {
 }
 
 void readDamaged(const std::string& file, Values& into) {
+    std::error_code unreadable;
+    const std::uintmax_t size = std::filesystem::file_size(file, unreadable);
     std::ifstream in(file, std::ios::binary);
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<unsigned char> bytes(unreadable ? 0 : size);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
     readDamaged(bytes, into);
 }
 
