@@ -54,9 +54,18 @@ std::optional<std::uint64_t> varint(const unsigned char*& place, const unsigned 
     return std::nullopt;
 }
 
+/// Which of two rows of one key is taken: one on a leaf that is laid out whole, whose cells are the leaf's own, over one
+/// on a damaged leaf, which may be a stretch of bytes that damage made look like a cell; then the one written later.
+struct Rank {
+    bool sure = false;
+    /// The store writes each row anew under a higher number, so of two with one key the higher is the later.
+    std::int64_t number = 0;
+    auto operator<=>(const Rank&) const = default;
+};
+
 /// A row as it stands in a cell of a leaf of the table.
 struct Row {
-    std::int64_t number = 0;
+    Rank rank;
     std::string key;
     Value value;
 };
@@ -64,20 +73,19 @@ struct Row {
 /// The later row of each key found so far.
 class LaterRows {
 public:
-    /// Whether a row of the key with at least that number is known, so that one with the number can be passed over.
-    bool hasLater(std::string_view key, std::int64_t number) const {
+    /// Whether a row of the key of at least that rank is known, so that one of the rank can be passed over.
+    bool hasLater(std::string_view key, Rank rank) const {
         const auto found = _rows.find(key);
-        return found != _rows.end() && found->second.first >= number;
+        return found != _rows.end() && found->second.first >= rank;
     }
 
-    /// The store writes each row anew under a higher number, so of two with one key the higher is the later. Of two
-    /// with the same number, the first read stays.
+    /// Of two rows of the same rank, the first read stays.
     void offer(Row row) {
         const auto place = _rows.lower_bound(row.key);
         if (place == _rows.end() || place->first != row.key)
-            _rows.emplace_hint(place, std::move(row.key), std::pair(row.number, std::move(row.value)));
-        else if (place->second.first < row.number)
-            place->second = {row.number, std::move(row.value)};
+            _rows.emplace_hint(place, std::move(row.key), std::pair(row.rank, std::move(row.value)));
+        else if (place->second.first < row.rank)
+            place->second = {row.rank, std::move(row.value)};
     }
 
     /// In the order of the keys, so that each goes in at once behind those before it.
@@ -89,7 +97,7 @@ public:
     }
 
 private:
-    std::map<std::string, std::pair<std::int64_t, Value>, std::less<>> _rows;
+    std::map<std::string, std::pair<Rank, Value>, std::less<>> _rows;
 };
 
 /// Numbers as a sound store gives them as texts: SQLite's own words, from one connection for the whole reading.
@@ -168,7 +176,7 @@ struct Cell {
     /// Its bytes on the leaf: the sizes, what of the record the leaf holds, and the number of its first overflow
     /// page, if any.
     std::size_t begin, end;
-    std::int64_t number;
+    Rank rank;
     std::uint64_t recordSize;
     /// What of the record the leaf holds.
     std::span<const unsigned char> local;
@@ -216,12 +224,12 @@ public:
             for (Cell& cell : cellsOnLeaf(page(number))) {
                 if (cell.firstOverflow == 0) {
                     if (const auto shape = shapeOf(cell.local, cell.recordSize))
-                        rows.offer(with(cell.number, rowOf(cell.local, *shape, numberTexts)));
+                        rows.offer(with(cell.rank, rowOf(cell.local, *shape, numberTexts)));
                 } else {
                     overflowing.push_back(cell);
                 }
             }
-        std::ranges::stable_sort(overflowing, std::greater{}, &Cell::number);
+        std::ranges::stable_sort(overflowing, std::greater{}, &Cell::rank);
         Chains chains(_count);
         std::vector<unsigned char> record;
         for (const Cell& cell : overflowing) {
@@ -232,10 +240,10 @@ public:
                 keyEnd <= cell.local.size() &&
                 rows.hasLater(std::string_view(reinterpret_cast<const char*>(cell.local.data()) + shape->headerSize,
                                                shape->keySize),
-                              cell.number))
+                              cell.rank))
                 continue;
             if (gather(cell, chains, record))
-                rows.offer(with(cell.number, rowOf(record, *shape, numberTexts)));
+                rows.offer(with(cell.rank, rowOf(record, *shape, numberTexts)));
         }
     }
 
@@ -247,8 +255,8 @@ private:
         return _bytes.subspan((number - 1) * _size, _size);
     }
 
-    static Row with(std::int64_t number, Row row) {
-        row.number = number;
+    static Row with(Rank rank, Row row) {
+        row.rank = rank;
         return row;
     }
 
@@ -276,7 +284,7 @@ private:
             return std::nullopt;
         Cell cell{at,
                   static_cast<std::size_t>(place - leaf.data()) + local + (overflows ? pageNumberSize : 0),
-                  static_cast<std::int64_t>(*number),
+                  {false, static_cast<std::int64_t>(*number)},
                   *size,
                   std::span(place, local),
                   overflows ? bigEndian(place + local, pageNumberSize) : 0};
@@ -298,12 +306,14 @@ private:
             starts.push_back(bigEndian16(&leaf[leafHeaderSize + 2 * cell]) & (_size - 1));
         std::ranges::sort(starts);
         starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+        const bool sure = cellsOfSoundLeaf(leaf) > 0;
         std::size_t free = 0;
         for (const std::size_t at : starts) {
             if (at < free)
                 continue;
             if (std::optional<Cell> cell = cellAt(leaf, at); cell && shapeOf(cell->local, cell->recordSize)) {
                 free = cell->end;
+                cell->rank.sure = sure;
                 cells.push_back(*cell);
             }
         }
@@ -313,7 +323,8 @@ private:
     /// The number of cells of a page that is laid out as a leaf of the table exactly as SQLite writes one at this
     /// size, or 0: every byte of the page is accounted for, by the header, the pointers, the gap before the cells,
     /// the cells that the pointers name, the freeblocks and the count of the free bytes between them, and no two of
-    /// those overlap. Read at another size, a leaf never is.
+    /// those overlap. Read at another size, a leaf never is. A cell's place is taken modulo the size, as SQLite takes
+    /// it.
     std::size_t cellsOfSoundLeaf(std::span<const unsigned char> leaf) const {
         if (leaf.size() < leafHeaderSize || leaf[0] != tableLeaf)
             return 0;
@@ -325,8 +336,8 @@ private:
             return 0;
         std::vector<std::pair<std::size_t, std::size_t>> used;
         for (std::size_t cell = 0; cell < count; ++cell) {
-            const std::size_t at = bigEndian16(&leaf[leafHeaderSize + 2 * cell]);
-            if (at < contentStart || at >= _size)
+            const std::size_t at = bigEndian16(&leaf[leafHeaderSize + 2 * cell]) & (_size - 1);
+            if (at < contentStart)
                 return 0;
             const std::optional<Cell> found = cellAt(leaf, at);
             if (!found || found->end > _size)

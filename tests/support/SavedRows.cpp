@@ -104,9 +104,8 @@ std::vector<std::string> DamagedRows::faults(const std::string& damaged,
     for (const auto& [number, row] : _rows)
         if (intact(damaged, number))
             latestIntact[row.first] = number;
-    const bool leavesIntact = damaged.size() >= _sound.size() && std::ranges::all_of(_rows, [&](const auto& row) {
-        return intact(damaged, row.first);
-    });
+    const bool leavesIntact = damaged.size() >= _sound.size() &&
+                              std::ranges::all_of(_rows, [&](const auto& row) { return intact(damaged, row.first); });
     for (const auto& entry : read) {
         const std::string& key = entry.first;
         const auto rowOfKey = std::ranges::find_if(_rows, [&](const auto& row) { return row.second.first == key; });
@@ -127,7 +126,14 @@ std::vector<std::string> DamagedRows::faults(const std::string& damaged,
         const bool laterDamaged = std::ranges::any_of(_rows, [&](const auto& row) {
             return row.first > number && row.second.first == key && !intact(damaged, row.first);
         });
-        if (!laterDamaged)
+        // Nor can a row be told from one that damage wrote, key and all.
+        bool forged = false;
+        for (std::size_t page = 0; page < damaged.size() / _pageSize; ++page) {
+            const std::string_view bytes = std::string_view(damaged).substr(page * _pageSize, _pageSize);
+            for (std::size_t at = bytes.find(key); at != std::string_view::npos; at = bytes.find(key, at + 1))
+                forged = forged || _sound.compare(page * _pageSize + at, key.size(), key) != 0;
+        }
+        if (!laterDamaged && !forged)
             faults.push_back(fmt::format("{:?} is {:?}, not {:?}", key, found->second.substr(0, 40),
                                          _rows.at(number).second.substr(0, 40)));
     }

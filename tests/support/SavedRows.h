@@ -26,7 +26,8 @@ using PagesOfRows = std::map<std::int64_t, std::vector<std::size_t>>;
 PagesOfRows pagesOfRows(const std::string& sound, const Rows& rows, std::size_t pageSize);
 
 /// What the reading of a damaged copy of a sound save may give. Of each key, the latest row whose pages are intact
-/// comes back with its own value, or a later row whose pages the damage reached does; a key whose rows are all
+/// comes back with its own value, or a later row whose pages the damage reached, or one that the damage wrote in a page
+/// with that key, does; a key whose rows are all
 /// damaged may be lost. Another key comes back only where the damage reached a leaf: that of a row whose key it
 /// damaged, or a page that it made look like one.
 class DamagedRows {
