@@ -27,5 +27,6 @@ forbid "only the engine includes the platform's libraries" \
     '^#include <(SDL|GLES|box2d|sqlite3|ft2build|freetype|curl|jni|gmp)' "${layers[@]:1}"
 
 echo "clang-tidy"
-find "${layers[@]}" tools -name '*.cpp' -print0 | xargs -0 -n 4 -P "$(nproc)" clang-tidy -p build/release --quiet 2> \
+# The fuzz targets are built apart, by clang, and have no entry in the build's list of commands.
+find "${layers[@]}" tools -name '*.cpp' -not -path 'tools/fuzz/*' -print0 | xargs -0 -n 4 -P "$(nproc)" clang-tidy -p build/release --quiet 2> \
     >(grep -v 'warnings\? generated' >&2)

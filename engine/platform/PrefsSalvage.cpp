@@ -54,13 +54,14 @@ std::optional<std::uint64_t> varint(const unsigned char*& place, const unsigned 
     return std::nullopt;
 }
 
-/// Which of two rows of one key is taken: one on a leaf that is laid out whole, whose cells are the leaf's own, over one
-/// on a damaged leaf, which may be a stretch of bytes that damage made look like a cell; then the one written later.
+/// Which of two rows of one key is taken: one on a leaf that is laid out whole, whose cells are the leaf's own, over
+/// one on a damaged leaf, which may be a stretch of bytes that damage made look like a cell; then the one written
+/// later.
 struct Rank {
     bool sure = false;
     /// The store writes each row anew under a higher number, so of two with one key the higher is the later.
     std::int64_t number = 0;
-    auto operator<=>(const Rank&) const = default;
+    bool operator<(const Rank& other) const { return std::pair(sure, number) < std::pair(other.sure, other.number); }
 };
 
 /// A row as it stands in a cell of a leaf of the table.
@@ -76,7 +77,7 @@ public:
     /// Whether a row of the key of at least that rank is known, so that one of the rank can be passed over.
     bool hasLater(std::string_view key, Rank rank) const {
         const auto found = _rows.find(key);
-        return found != _rows.end() && found->second.first >= rank;
+        return found != _rows.end() && !(found->second.first < rank);
     }
 
     /// Of two rows of the same rank, the first read stays.
@@ -229,7 +230,7 @@ public:
                     overflowing.push_back(cell);
                 }
             }
-        std::ranges::stable_sort(overflowing, std::greater{}, &Cell::rank);
+        std::ranges::stable_sort(overflowing, [](const Cell& one, const Cell& other) { return other.rank < one.rank; });
         Chains chains(_count);
         std::vector<unsigned char> record;
         for (const Cell& cell : overflowing) {

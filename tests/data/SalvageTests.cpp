@@ -1,6 +1,5 @@
 #include "engine/core/Resources.h"
 #include "engine/platform/Prefs.h"
-#include "engine/platform/PrefsSalvage.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SavedRows.h"
 #include "tests/support/TempFolder.h"
@@ -164,15 +163,6 @@ Texts overflowingSave() {
     return rows;
 }
 
-std::map<std::string, std::string> salvaged(const std::string& bytes) {
-    prefs::Values values;
-    prefs::readDamaged(std::span(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()), values);
-    std::map<std::string, std::string> texts;
-    for (const auto& [key, value] : values)
-        texts[key] = value.text;
-    return texts;
-}
-
 std::size_t bigEndian16(const std::string& bytes, std::size_t at) {
     return static_cast<std::size_t>(static_cast<unsigned char>(bytes[at])) << 8 |
            static_cast<unsigned char>(bytes[at + 1]);
@@ -249,7 +239,7 @@ TEST(Salvage, ReadsThePagesAtTheSizeTheyWereWrittenAtAndNoOther) {
     for (const auto& [damage, of, damaged, keeps] : cases) {
         SCOPED_TRACE(damage);
         ASSERT_TRUE(of.toKeep(damaged).contains(keeps));
-        const std::map<std::string, std::string> read = salvaged(damaged);
+        const std::map<std::string, std::string> read = salvagedTexts(damaged);
         EXPECT_THAT(of.faults(damaged, read), testing::IsEmpty());
     }
 }
@@ -271,7 +261,8 @@ TEST(Salvage, ReadsEachCellAndOverflowPageOnceAndARowOnlyWhereItsSizesAddUp) {
         putBigEndian16(everyPointerToOne, fillerLeaf * pageSize + 8 + 2 * pointer,
                        bigEndian16(sound, fillerLeaf * pageSize + 8));
     std::string loop = sound;
-    loop.replace(levelPages.front() * pageSize, 4, std::string("\0\0\0", 3) + static_cast<char>(levelPages.front() + 1));
+    loop.replace(levelPages.front() * pageSize, 4,
+                 std::string("\0\0\0", 3) + static_cast<char>(levelPages.front() + 1));
     // What of the vehicle rows' record the leaf holds ends with the number of its first overflow page.
     std::string intoAnother = sound;
     const std::size_t levelLink =
@@ -306,7 +297,7 @@ TEST(Salvage, ReadsEachCellAndOverflowPageOnceAndARowOnlyWhereItsSizesAddUp) {
     for (const auto& [damage, damaged, key, value] : cases) {
         SCOPED_TRACE(damage);
         ASSERT_NE(damaged, sound);
-        const std::map<std::string, std::string> read = salvaged(damaged);
+        const std::map<std::string, std::string> read = salvagedTexts(damaged);
         EXPECT_THAT(save.faults(damaged, read), testing::IsEmpty());
         if (key.empty())
             continue;
@@ -395,7 +386,7 @@ TEST(Salvage, RandomBytesCostOnlyTheRowsThatTheyReach) {
         std::string damaged = sound;
         for (std::size_t times = 1 + below(3); times-- > 0;)
             damages[below(std::size(damages))](damaged);
-        const std::map<std::string, std::string> read = salvaged(damaged);
+        const std::map<std::string, std::string> read = salvagedTexts(damaged);
         const std::vector<std::string> faults = save.faults(damaged, read);
         ASSERT_THAT(faults, testing::IsEmpty()) << "round " << round;
         toKeep += save.toKeep(damaged).size();

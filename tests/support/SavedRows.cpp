@@ -1,6 +1,7 @@
 #include "tests/support/SavedRows.h"
 
 #include "engine/core/Resources.h"
+#include "engine/platform/PrefsSalvage.h"
 #include "tests/support/TempFolder.h"
 
 #include <fmt/core.h>
@@ -53,6 +54,15 @@ void setRow(const std::string& file, const std::string& key, const std::optional
     EXPECT_EQ(sqlite3_step(row), SQLITE_DONE) << sqlite3_errmsg(database);
     sqlite3_finalize(row);
     sqlite3_close(database);
+}
+
+std::map<std::string, std::string> salvagedTexts(const std::string& bytes) {
+    prefs::Values values;
+    prefs::readDamaged(std::span(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()), values);
+    std::map<std::string, std::string> texts;
+    for (const auto& [key, value] : values)
+        texts[key] = value.text;
+    return texts;
 }
 
 PagesOfRows pagesOfRows(const std::string& sound, const Rows& rows, std::size_t pageSize) {

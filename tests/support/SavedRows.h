@@ -19,6 +19,9 @@ Rows rowsOf(const std::string& file, const Rows& numbers = {});
 /// Writes the row of the key into a save, or deletes it when there is no value.
 void setRow(const std::string& file, const std::string& key, const std::optional<std::string>& value);
 
+/// The texts of the rows that the store reads of the bytes of a damaged save.
+std::map<std::string, std::string> salvagedTexts(const std::string& bytes);
+
 /// The pages of a sound save, each from 0, that each of its rows needs: its leaf, and the pages that its value goes on
 /// to. A row needs a page when SQLite no longer reads it right from the save with that page zeroed; the first page,
 /// the inner pages of the table, which lead to every row, and the pages of the index of the keys are left out.

@@ -2,18 +2,19 @@
 // other is damage to a sound save with overflow chains, as patches of bytes, and what is read of it must then give
 // each intact row its own value (tests/support/SavedRows.h says exactly what may come back).
 
-#include "engine/platform/PrefsSalvage.h"
 #include "tests/support/SavedRows.h"
 #include "tests/support/TempFolder.h"
 
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <span>
 
 namespace {
 
@@ -54,22 +55,13 @@ const DamagedRows& oracle() {
     return rows;
 }
 
-std::map<std::string, std::string> read(const std::string& bytes) {
-    prefs::Values values;
-    prefs::readDamaged(std::span(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()), values);
-    std::map<std::string, std::string> texts;
-    for (const auto& [key, value] : values)
-        texts[key] = value.text;
-    return texts;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
         return 0;
     if (data[0] == 0) {
-        read(std::string(reinterpret_cast<const char*>(data + 1), size - 1));
+        salvagedTexts(std::string(reinterpret_cast<const char*>(data + 1), size - 1));
         return 0;
     }
     // Patches: three bytes of place, one of length, and that many bytes.
@@ -82,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         damaged.replace(place, length, reinterpret_cast<const char*>(data + at), length);
         at += length;
     }
-    const std::vector<std::string> faults = oracle().faults(damaged, read(damaged));
+    const std::vector<std::string> faults = oracle().faults(damaged, salvagedTexts(damaged));
     for (const std::string& fault : faults)
         std::fprintf(stderr, "%s\n", fault.c_str());
     if (!faults.empty())
