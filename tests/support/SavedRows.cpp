@@ -114,12 +114,16 @@ std::vector<std::string> DamagedRows::faults(const std::string& damaged,
     for (const auto& [number, row] : _rows)
         if (intact(damaged, number))
             latestIntact[row.first] = number;
-    const bool leavesIntact = damaged.size() >= _sound.size() &&
-                              std::ranges::all_of(_rows, [&](const auto& row) { return intact(damaged, row.first); });
+    // A page that the damage reached and that is now laid out as a leaf may give rows of any key.
+    bool changedLeaf = false;
+    for (std::size_t page = 0; page < damaged.size() / _pageSize; ++page)
+        changedLeaf =
+            changedLeaf || (damaged[page * _pageSize] == '\x0d' &&
+                            damaged.compare(page * _pageSize, _pageSize, _sound, page * _pageSize, _pageSize) != 0);
     for (const auto& entry : read) {
         const std::string& key = entry.first;
         const auto rowOfKey = std::ranges::find_if(_rows, [&](const auto& row) { return row.second.first == key; });
-        if (rowOfKey == _rows.end() && leavesIntact)
+        if (rowOfKey == _rows.end() && !changedLeaf)
             faults.push_back(fmt::format("{:?} was never saved", key));
     }
     for (const auto& latest : latestIntact) {
