@@ -33,6 +33,24 @@ TEST(JsonText, RefusesWhatIsNotJson) {
     }
 }
 
+TEST(JsonText, TellsOfAMemberThatAnObjectHasTwice) {
+    const struct {
+        const char* text;
+        bool twice;
+        const char* kept;
+    } cases[] = {{R"({"a":1,"b":2,"a":3})", true, R"({"a":3,"b":2})"},
+                 {R"([{"a":1},{"a":2}])", false, R"([{"a":1},{"a":2}])"},
+                 {R"({"a":{"b":1},"b":[{"b":2},[{"b":3}]]})", false, R"({"a":{"b":1},"b":[{"b":2},[{"b":3}]]})"},
+                 {R"({"a":[{"c":1},{"c":2, "c" : 2}]})", true, R"({"a":[{"c":1},{"c":2}]})"}};
+    for (const auto& [text, twice, kept] : cases) {
+        bool duplicates = !twice;
+        EXPECT_EQ(Json::parse(text, nullptr, &duplicates)->dump(), kept);
+        EXPECT_EQ(duplicates, twice) << text;
+    }
+    bool duplicates = true;
+    EXPECT_FALSE(Json::parse(std::string(100000, '['), nullptr, &duplicates));
+}
+
 TEST(JsonGetters, GiveDefaultsAndStayInRange) {
     LogCapture log;
     const Json json = *Json::parse(R"({"huge": 1e300, "list": [], "fraction": -2.9})");
