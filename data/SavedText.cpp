@@ -37,7 +37,7 @@ SavedText::SavedText(std::string_view key, std::string text, const Json& written
     } else if (fits && !twice) {
         // All that the parser read is kept.
         _json = std::move(*parsed);
-        _whole = expect(!layout.mend(_json));
+        _whole = expect(!layout.mend(_json, _placed));
     } else {
         SalvagedText salvaged = salvage(_text, layout);
         _json = std::move(salvaged.json);

@@ -1,6 +1,8 @@
 #include "data/TextLayout.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace scrapline {
 
@@ -29,6 +31,24 @@ bool oneByteApart(std::string_view name, std::string_view other) {
     for (std::size_t i = 0; i < name.size(); ++i)
         differ += name[i] != other[i];
     return differ == 1;
+}
+
+/// Whether a value read by the parser may be one that took in the rows after it, as damage that turns the text
+/// between into digits or into a text does: one that no damaged byte of a value of its kind gives.
+bool swallows(const Json& value, ValueKind kind) {
+    // Far beyond any number that the game saves.
+    constexpr double largest = 1e19;
+    constexpr std::size_t longestText = 64;
+    const std::string& text = value.asString();
+    switch (kind) {
+    case ValueKind::Number: return value.isNumber() && std::abs(value.asDouble()) >= largest;
+    case ValueKind::Digits:
+        return std::ranges::count_if(text, [](char c) { return (c < '0' || c > '9') && c != '-'; }) > 1;
+    case ValueKind::Text: return text.size() > longestText;
+    case ValueKind::Flag:
+    case ValueKind::Holder: break;
+    }
+    return false;
 }
 
 } // namespace
@@ -95,46 +115,86 @@ std::vector<std::string> TextLayout::separators(int from) const {
     return glues;
 }
 
-bool TextLayout::mend(Json& value, int holder) const {
+std::size_t TextLayout::twoRows(int holder) const {
+    std::size_t row = 0;
+    for (const TextMember& member : members) {
+        if (member.holder != holder)
+            continue;
+        // The comma or brace before it, its name and colon, and the shortest value of its kind.
+        constexpr std::size_t flag = 4, number = 1, digits = 3, text = 2;
+        row += member.name.size() + 4 +
+               (member.kind == ValueKind::Flag     ? flag
+                : member.kind == ValueKind::Number ? number
+                : member.kind == ValueKind::Digits ? digits
+                                                   : text);
+    }
+    return 2 * row + 1;
+}
+
+bool TextLayout::mend(Json& value, std::vector<std::pair<std::string, std::size_t>>& placed, int holder) const {
+    bool joined = false;
     if (!holders[holder].rows)
-        return value.isObject() && mendMembers(value, holder);
+        return value.isObject() && mendMembers(value, holder, placed, joined);
     if (!value.isArray())
         return false;
-    bool damaged = false;
+    bool damaged = false, inPlace = true;
     Json rows = Json::array();
     for (Json row : value.items()) {
-        damaged |= row.isObject() && mendMembers(row, holder);
+        damaged |= row.isObject() && mendMembers(row, holder, placed, joined);
+        // The rows after one that may have taken in others no longer stand in their places.
+        if (std::exchange(joined, false)) {
+            damaged = true;
+            if (std::exchange(inPlace, false))
+                placed.emplace_back(holders[holder].name, rows.size() + 1);
+        }
         rows.push(std::move(row));
     }
     value = std::move(rows);
     return damaged;
 }
 
-bool TextLayout::mendMembers(Json& object, int holder) const {
+bool TextLayout::mendMembers(Json& object, int holder, std::vector<std::pair<std::string, std::size_t>>& placed,
+                             bool& joined) const {
     bool damaged = false;
     std::vector<std::pair<std::string, Json>> found;
-    std::vector<std::string> names;
+    std::vector<std::string> names, after;
     for (const auto& [name, value] : object.members())
         names.push_back(name);
+    const auto missing = [&](const TextMember& member) { return member.holder == holder && !object.has(member.name); };
     for (const std::string& name : names) {
         Json& value = *object.find(name);
-        if (const TextMember* member = find(name)) {
-            if (member->holder == holder && member->holds >= 0)
-                damaged |= mend(value, member->holds);
+        if (joined) {
+            after.push_back(name);
             continue;
         }
-        const auto lost = [&](const TextMember& member) {
-            return member.holder == holder && !object.has(member.name) && oneByteApart(name, member.name);
-        };
-        damaged |= std::ranges::any_of(members, lost);
+        if (const TextMember* member = find(name)) {
+            if (member->holder == holder && member->holds >= 0) {
+                damaged |= mend(value, placed, member->holds);
+            } else if (member->holder == holder && holders[holder].rows && swallows(value, member->kind)) {
+                // Such a value, which one damaged byte does not give, may have taken in the rows after it.
+                damaged = joined = true;
+                after.push_back(name);
+            }
+            continue;
+        }
+        // A name with one damaged byte is lost. Any other name that the game does not write may, in a row, be damage
+        // that joined rows, and what follows it may be another row's.
+        if (std::ranges::any_of(
+                members, [&](const TextMember& member) { return missing(member) && oneByteApart(name, member.name); }))
+            damaged = true;
+        else
+            joined = holders[holder].rows;
         // What the parser read under a name that the game does not write is found by the names inside it.
         if (const int inner = heldIn(value, holder); inner >= 0 && !object.has(holders[inner].name)) {
             damaged = true;
             Json held = value;
-            mend(held, inner);
+            mend(held, placed, inner);
             found.emplace_back(holders[inner].name, std::move(held));
         }
     }
+    if (holders[holder].rows)
+        for (const std::string& name : after)
+            object.erase(name);
     for (auto& [name, value] : found)
         if (!object.has(name))
             object.set(name, std::move(value));

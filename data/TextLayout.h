@@ -48,14 +48,19 @@ public:
     /// All that a sound text may have after the value of a member of `from`.
     std::vector<std::string> separators(int from) const;
 
+    /// The fewest bytes that two rows of a list take as the game writes them, with the separator between them.
+    std::size_t twoRows(int holder) const;
+
     /// Of a text that parses, as the parser read it: gives back the objects and rows that it read under a name that
-    /// is not theirs, to the members of that name. Returns whether the text is damaged, as such a name shows, or a
-    /// name that is a member's own but for one byte: that member is lost.
-    bool mend(Json& value, int holder = 0) const;
+    /// is not theirs to the members of that name, and drops what follows a name that may have joined two rows. Returns
+    /// whether the text is damaged, as such names show, or a name that is a member's own but for one byte: that member
+    /// is lost. `placed` gets, for each list whose later rows no longer stand in their places, how many do.
+    bool mend(Json& value, std::vector<std::pair<std::string, std::size_t>>& placed, int holder = 0) const;
 
 private:
     int add(const Json& value, int parent, std::string_view heldAs);
-    bool mendMembers(Json& object, int holder) const;
+    bool mendMembers(Json& object, int holder, std::vector<std::pair<std::string, std::size_t>>& placed,
+                     bool& joined) const;
     /// The holder inside `holder` whose members `value` has, or -1.
     int heldIn(const Json& value, int holder) const;
     bool encloses(int outer, int holder) const;

@@ -185,38 +185,55 @@ struct RowsBetween {
     bool sure = false;
 };
 
-/// Whether the rows between the separators of `text`, which begins and ends with one, have no bracket: the rows of a
-/// list have no object inside, so a bracket there may be a damaged separator.
-bool onlyWholeSeparators(std::string_view text, int& count) {
-    count = 0;
-    for (std::size_t at = 0; at < text.size(); ++count) {
-        at += nextRow.size();
-        const std::size_t next = std::min(text.find(nextRow, at), text.size());
-        if (text.substr(at, next - at).find_first_of("{}[]") != std::string_view::npos)
-            return false;
-        at = next;
-    }
-    return true;
+std::size_t skipSpaces(std::string_view text, std::size_t at) {
+    while (at < text.size() && isSpace(text[at]))
+        ++at;
+    return at;
 }
 
-/// `between` is what stands, without spaces, after the colon of a member of kind `kind` and before the quote of the
-/// next member of the same list: the value, then a comma, or a separator of rows, with any rows whose every member is
-/// lost between whole separators.
-RowsBetween rowsBetween(std::string_view between, ValueKind kind) {
+/// Whether what stands between the separators of rows in `text` is each one row whose members are all lost, and the
+/// text ends with a separator; then how many there are, and where the first begins. Lengths are of the text as it
+/// is, spaces and all: a row of a list has no bracket inside, and a separator damaged in one byte keeps one, so one
+/// damaged in more would only hide in a row that is as long as two. With `leading`, what stands before the first
+/// separator is such a row too.
+std::optional<int> lostRows(std::string_view text, std::size_t twoRows, bool leading, std::size_t& first) {
+    std::vector<std::pair<std::size_t, std::size_t>> separators;
+    for (std::size_t at = text.find('}'); at != std::string_view::npos; at = text.find('}', at + 1)) {
+        std::size_t next = skipSpaces(text, at + 1);
+        if (next < text.size() && text[next] == ',' && (next = skipSpaces(text, next + 1)) < text.size() &&
+            text[next] == '{')
+            separators.emplace_back(at, next + 1);
+    }
+    if (separators.empty() || skipSpaces(text, separators.back().second) != text.size())
+        return std::nullopt;
+    first = separators.front().first;
+    const auto isRow = [&](std::size_t from, std::size_t to) {
+        return to - from < twoRows && text.substr(from, to - from).find_first_of("{}[]") == std::string_view::npos;
+    };
+    if (leading && !isRow(0, first))
+        return std::nullopt;
+    for (std::size_t i = 1; i < separators.size(); ++i)
+        if (!isRow(separators[i - 1].second, separators[i].first))
+            return std::nullopt;
+    return static_cast<int>(separators.size());
+}
+
+/// `between` is what stands after the colon of a member of kind `kind` and before the quote of the next member of the
+/// same list, whose shortest two rows take `twoRows` bytes: the value, then a comma, or a separator of rows, with any
+/// rows whose every member is lost between whole separators.
+RowsBetween rowsBetween(std::string_view between, ValueKind kind, std::size_t twoRows) {
     // Each way in which a sound text can have been damaged into `between`, with the bytes that it takes. The one that
     // takes fewest says how many rows begin, if it takes one byte at most and no other takes as few.
     std::vector<std::pair<int, int>> ways;
-    const std::size_t length = between.size();
+    const std::string tight = compact(between);
+    const std::size_t length = tight.size();
     if (length >= 1)
-        ways.emplace_back(damageIn(between.substr(0, length - 1), kind) + (between.back() != ','), 0);
+        ways.emplace_back(damageIn(tight.substr(0, length - 1), kind) + (tight.back() != ','), 0);
     if (length > nextRow.size())
-        ways.emplace_back(damageIn(between.substr(0, length - 3), kind) + differ(between.substr(length - 3), nextRow),
-                          1);
-    int count = 0;
-    if (const std::size_t first = between.find(nextRow);
-        first != std::string_view::npos && first + nextRow.size() < length && between.ends_with(nextRow) &&
-        onlyWholeSeparators(between.substr(first), count))
-        ways.emplace_back(damageIn(between.substr(0, first), kind), count);
+        ways.emplace_back(damageIn(tight.substr(0, length - 3), kind) + differ(tight.substr(length - 3), nextRow), 1);
+    std::size_t first = 0;
+    if (const std::optional<int> rows = lostRows(between, twoRows, false, first); rows && *rows > 1)
+        ways.emplace_back(damageIn(compact(between.substr(0, first)), kind), *rows);
     if (ways.empty())
         return {};
     const std::pair<int, int> fewest = std::ranges::min(ways);
@@ -227,15 +244,17 @@ RowsBetween rowsBetween(std::string_view between, ValueKind kind) {
 
 /// The same for what stands before the first member of a list, after the colon of the member that holds it or at the
 /// start of the text.
-RowsBetween rowsBefore(std::string_view between) {
-    int count = 0;
-    if (between.size() == firstRow.size())
-        return {0, differ(between, firstRow) <= 1};
-    if (between.starts_with(firstRow) && between.ends_with(nextRow) &&
-        onlyWholeSeparators(between.substr(between.find(nextRow)), count) &&
-        between.substr(2, between.find(nextRow) - 2).find_first_of("{}[]") == std::string_view::npos)
-        return {count, true};
-    return {};
+RowsBetween rowsBefore(std::string_view between, std::size_t twoRows) {
+    if (const std::string tight = compact(between); tight.size() == firstRow.size())
+        return {0, differ(tight, firstRow) <= 1};
+    std::size_t opened = skipSpaces(between, 0), first = 0;
+    if (opened == between.size() || between[opened] != '[')
+        return {};
+    opened = skipSpaces(between, opened + 1);
+    if (opened == between.size() || between[opened] != '{')
+        return {};
+    const std::optional<int> rows = lostRows(between.substr(opened + 1), twoRows, true, first);
+    return rows ? RowsBetween{*rows, true} : RowsBetween{};
 }
 
 /// Whether `text` is `glue`, or `glue` and then a member whose name is not known, spaces aside.
@@ -265,13 +284,13 @@ std::vector<Place> placesOf(std::string_view text, const std::vector<Anchor>& na
             continue;
         ListReading& list = lists[holder];
         const std::size_t from = i == 0 ? 0 : names[i - 1].end;
-        const std::string between = compact(text.substr(from, names[i].at - from));
+        const std::string_view between = text.substr(from, names[i].at - from);
         const bool opens = i == 0 ? holder == 0 : names[i - 1].member->holds == holder;
         RowsBetween rows;
         if (list.started && names[i - 1].member->holder == holder)
-            rows = rowsBetween(between, names[i - 1].member->kind);
+            rows = rowsBetween(between, names[i - 1].member->kind, layout.twoRows(holder));
         else if (!list.started && opens)
-            rows = rowsBefore(between);
+            rows = rowsBefore(between, layout.twoRows(holder));
         if (rows.sure) {
             list.row = list.started ? list.row + rows.begun : rows.begun;
             if (!list.counted && rows.begun > 0) {
@@ -282,7 +301,8 @@ std::vector<Place> placesOf(std::string_view text, const std::vector<Anchor>& na
             if (list.counted)
                 list.countedRows = list.started ? list.row + 1 : 0;
             list.counted = false;
-            list.told = between.ends_with(nextRow) || between.ends_with(firstRow);
+            const std::string tight = compact(between);
+            list.told = tight.ends_with(nextRow) || tight.ends_with(firstRow);
             list.foundRows += list.told;
         }
         list.started = true;

@@ -1,5 +1,6 @@
 #include "engine/core/Json.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include <limits>
@@ -78,6 +79,12 @@ std::optional<Json> Json::parse(std::string_view text, std::string* error, bool*
             *duplicates = true;
         return true;
     };
+    // The library would take a NUL byte for the end of the text.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        if (error)
+            *error = fmt::format("a NUL byte at {}", nul);
+        return std::nullopt;
+    }
     try {
         return fromParsed(Parsed::parse(text, watch, true, true));
     } catch (const std::exception& failure) {

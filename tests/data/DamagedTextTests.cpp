@@ -229,10 +229,39 @@ TEST_F(DamagedRuns, ARowThatCannotBeToldIsLostAndGivesNoOtherRowAValue) {
     for (const char* name :
          {R"("_indexID")", R"("_mlebelPrice")", R"("_mlebelBtntext")", R"("_mPromotionLevel")", R"("isNeedGery")"})
         split = damaged(split, name, 6, std::string(name).replace(2, 2, R"("")"));
+    const auto filled = [&](const std::string& key, std::size_t from, std::size_t to, char fill) {
+        return std::string(texts.at(key)).replace(from, to - from, to - from, fill);
+    };
+    const auto nth = [&](const std::string& key, std::string_view what, int count) {
+        std::size_t at = texts.at(key).find(what);
+        for (int i = 0; i < count; ++i)
+            at = texts.at(key).find(what, at + 1);
+        return at;
+    };
+    const auto rowsFrom = [](int first, int last) {
+        std::vector<int> rows;
+        for (int row = first; row <= last; ++row)
+            rows.push_back(row);
+        return rows;
+    };
+    const std::string& buffs = texts.at("TimeBuffs");
     const struct {
         std::string key, list, text;
         std::vector<int> lost;
     } cases[] = {
+        // JSON still: runs that turn the rows between into one name, and into the digits of a number.
+        {"MissionData", "missions",
+         filled("MissionData", nth("MissionData", "Complete", 24) + 5, nth("MissionData", "Complete", 29) + 5, 'x'),
+         rowsFrom(24, 57)},
+        {"TimeBuffs", "buffs",
+         filled("TimeBuffs", buffs.find(R"("Multi":12)") + 10, buffs.rfind(R"("duration":2)") + 13, '0'),
+         rowsFrom(1, 5)},
+        // Zeros, as a disk leaves them, over two separators, and over one where a byte is left.
+        {"MissionData", "missions",
+         filled("MissionData", nth("MissionData", "Complete", 5) + 5, nth("MissionData", "Complete", 7) + 5, '\0'),
+         rowsFrom(5, 57)},
+        {"TimeBuffs", "buffs",
+         damaged(buffs, R"(},{"StrID":"CashX2")", 0, std::string("\0\09\"StrID\":\"CashX2\"", 19)), rowsFrom(1, 5)},
         // A run that turns the brackets between two rows into a name: JSON still, with each member twice.
         {"LevelData", "vehicles", damaged(vehicles, R"(},{"_inde)", 0, R"(,"zzzzzzz)"), {0, 1}},
         {"TimeBuffs", "buffs", damaged(texts.at("TimeBuffs"), R"(},{"StrI)", 0, R"(,"zzzzzzz)"), {0, 1, 2, 3, 4, 5}},
@@ -255,11 +284,17 @@ TEST_F(DamagedRuns, ARowThatCannotBeToldIsLostAndGivesNoOtherRowAValue) {
         log.takeProblems();
         for (std::size_t row = 0; row < sound[list].size(); ++row) {
             const Json& value = kept[list][row];
-            if (std::ranges::find(lost, row) == lost.end())
+            if (std::ranges::find(lost, row) == lost.end()) {
                 EXPECT_EQ(value, sound[list][row]) << list << " " << row;
-            else
-                EXPECT_TRUE(value == sound[list][row] || value == fresh[list][row])
+                continue;
+            }
+            // Each member as saved, or as a new player's.
+            const Json fields = value.isArray() ? value : Json::array({value});
+            for (std::size_t field = 0; field < fields.size(); ++field) {
+                const auto of = [&](const Json& start) { return start.isArray() ? start[field] : start; };
+                EXPECT_TRUE(fields[field] == of(sound[list][row]) || fields[field] == of(fresh[list][row]))
                     << list << " " << row << value.dump();
+            }
         }
     }
 }

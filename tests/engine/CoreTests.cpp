@@ -25,8 +25,9 @@ TEST(JsonText, KeepsOrderAndNumbersThroughARoundTrip) {
 }
 
 TEST(JsonText, RefusesWhatIsNotJson) {
-    for (const std::string& text : {std::string(), std::string("{\"a\":"), std::string("{} x"), std::string("[1e999]"),
-                                    std::string("\"\xFF\""), std::string(100000, '[') + std::string(100000, ']')}) {
+    for (const std::string& text :
+         {std::string(), std::string("{\"a\":"), std::string("{} x"), std::string("[1e999]"), std::string("\"\xFF\""),
+          std::string(100000, '[') + std::string(100000, ']'), std::string("{}\0", 3), std::string("[1\0]", 4)}) {
         std::string error;
         EXPECT_FALSE(Json::parse(text, &error)) << text.substr(0, 20);
         EXPECT_NE(error, "");
