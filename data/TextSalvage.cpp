@@ -231,6 +231,13 @@ RowsBetween rowsBetween(std::string_view between, ValueKind kind, std::size_t tw
         ways.emplace_back(damageIn(tight.substr(0, length - 1), kind) + (tight.back() != ','), 0);
     if (length > nextRow.size())
         ways.emplace_back(damageIn(tight.substr(0, length - 3), kind) + differ(tight.substr(length - 3), nextRow), 1);
+    // Where JSON's spaces stand, a damaged byte may have become one, which a sound text does not show.
+    if (between.find_first_of(" \t\n\r") != std::string_view::npos) {
+        ways.emplace_back(damageIn(tight, kind) + 1, 0);
+        for (const std::string_view glue : {"},", "}{", ",{"})
+            if (tight.ends_with(glue))
+                ways.emplace_back(damageIn(tight.substr(0, length - 2), kind) + 1, 1);
+    }
     std::size_t first = 0;
     if (const std::optional<int> rows = lostRows(between, twoRows, false, first); rows && *rows > 1)
         ways.emplace_back(damageIn(compact(between.substr(0, first)), kind), *rows);
