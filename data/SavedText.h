@@ -22,7 +22,7 @@ public:
     static std::optional<SavedText> read(std::string_view key, const Json& written);
 
     /// Always of the shape of `written`. Of a damaged text it has each member that is found by its name with an
-    /// intact value; a row keeps its place in its list.
+    /// intact value, in its own object or row; the rows of a list stand in their places as far as `placed` says.
     const Json& json() const { return _json; }
     /// Whether the text was sound JSON of that shape.
     bool whole() const { return _whole; }
