@@ -231,9 +231,12 @@ RowsBetween rowsBetween(std::string_view between, ValueKind kind, std::size_t tw
         ways.emplace_back(damageIn(tight.substr(0, length - 1), kind) + (tight.back() != ','), 0);
     if (length > nextRow.size())
         ways.emplace_back(damageIn(tight.substr(0, length - 3), kind) + differ(tight.substr(length - 3), nextRow), 1);
-    // Where JSON's spaces stand, a damaged byte may have become one, which a sound text does not show.
+    // Where JSON's spaces stand, a damaged byte may have become one, which a sound text does not show, and a space
+    // may have become another byte.
     if (between.find_first_of(" \t\n\r") != std::string_view::npos) {
         ways.emplace_back(damageIn(tight, kind) + 1, 0);
+        if (length >= 2)
+            ways.emplace_back(damageIn(tight.substr(0, length - 2), kind) + (tight[length - 2] != ',') + 1, 0);
         for (const std::string_view glue : {"},", "}{", ",{"})
             if (tight.ends_with(glue))
                 ways.emplace_back(damageIn(tight.substr(0, length - 2), kind) + 1, 1);

@@ -262,8 +262,9 @@ TEST_F(DamagedRuns, ARowThatCannotBeToldIsLostAndGivesNoOtherRowAValue) {
          rowsFrom(5, 57)},
         {"TimeBuffs", "buffs",
          damaged(buffs, R"(},{"StrID":"CashX2")", 0, std::string("\0\09\"StrID\":\"CashX2\"", 19)), rowsFrom(1, 5)},
-        // A bracket in another writer's spacing that became a space.
+        // In another writer's spacing, a bracket that became a space, and a space that became a bracket.
         {"TimeBuffs", "buffs", damaged(spaced(buffs, false), R"({ "StrID")", 3, "\t \"StrID\""), rowsFrom(2, 5)},
+        {"TimeBuffs", "buffs", damaged(spaced(buffs, false), R"(, "mlevel")", 2, R"(,{"mlevel")"), rowsFrom(2, 5)},
         // A run that turns the brackets between two rows into a name: JSON still, with each member twice.
         {"LevelData", "vehicles", damaged(vehicles, R"(},{"_inde)", 0, R"(,"zzzzzzz)"), {0, 1}},
         {"TimeBuffs", "buffs", damaged(texts.at("TimeBuffs"), R"(},{"StrI)", 0, R"(,"zzzzzzz)"), {0, 1, 2, 3, 4, 5}},
