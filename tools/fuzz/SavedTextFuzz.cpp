@@ -36,7 +36,9 @@ struct Damage {
 
     Damage(std::string sound, const std::uint8_t* data, std::size_t size) : text(std::move(sound)) {
         constexpr std::size_t step = 6;
-        constexpr std::array<char, 6> fills = {'\0', '\xff', 'x', '0', '"', '}'};
+        // Not digits: a run of them that goes on a number over the separator after it reads as that number with one
+        // damaged byte, and nothing in the text's shape tells the two apart.
+        constexpr std::array<char, 6> fills = {'\0', '\xff', 'x', '\x01', '"', '}'};
         bool chosen = false;
         for (std::size_t at = 0; at + step <= size && !text.empty(); at += step) {
             const std::uint8_t* input = data + at;
