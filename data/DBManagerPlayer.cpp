@@ -105,13 +105,24 @@ void becomeNewPlayer() {
     Data::ShockActive = true;
 }
 
+/// Far beyond play; the requirement of a level above it is that of this one.
+constexpr int highestWorkedOut = 1000;
+
 /// A new player's requirement of 1 would never grow, and every press would be a level.
 BigInt requirementAt(int level) {
-    constexpr int highestWorkedOut = 1000;
     BigInt requirement = 1;
     for (int reached = 2; reached <= std::min(level, highestWorkedOut); ++reached)
         requirement = Data::levelRequirement(reached, requirement);
     return requirement;
+}
+
+/// The level that the owned vehicles needed to be unlocked, at least 1.
+int levelOfVehicles() {
+    int level = 1;
+    for (const OptionData& row : Data::_ballOptionData)
+        if (row.IsUpgrades)
+            level = std::max(level, Data::levelModelists[row._indexID]);
+    return level;
 }
 
 /// Whether the vehicle and part rows, read before the record, show a game that has been played.
@@ -123,19 +134,34 @@ bool rowsShowProgress() {
 /// A player whose record is lost goes on from the kept rows: at the level that the owned vehicles needed, with the
 /// stars of their levels and a new player's money and the rest. The record is saved at the next pause.
 void recoverPlayer() {
-    int level = 1, stars = 0;
-    for (const OptionData& row : Data::_ballOptionData) {
-        if (!row.IsUpgrades)
-            continue;
-        level = std::max(level, Data::levelModelists[row._indexID]);
-        stars += static_cast<int>(std::ranges::count_if(Data::starLevels(row._indexID),
-                                                        [&](int from) { return row._mPromotionLevel >= from; }));
-    }
+    const int level = levelOfVehicles();
+    int stars = 0;
+    for (const OptionData& row : Data::_ballOptionData)
+        if (row.IsUpgrades)
+            stars += static_cast<int>(std::ranges::count_if(Data::starLevels(row._indexID),
+                                                            [&](int from) { return row._mPromotionLevel >= from; }));
     Data::_currentLevel(level);
     Data::_totalStarCount(stars);
     Data::_currentLevelMaxExp = requirementAt(level);
     Log::error(fmt::format(R"(the saved "{}" is lost; play goes on from the kept vehicles and parts at level {})",
                            playerKey, level));
+}
+
+/// A level that is lost is at least the one that the owned vehicles needed. A requirement that was read says which,
+/// where it is that of a level as high; otherwise the requirement is that of the level.
+void mendLostLevel() {
+    const int least = levelOfVehicles();
+    BigInt requirement = 1;
+    for (int level = 1; level <= highestWorkedOut; ++level) {
+        if (level > 1)
+            requirement = Data::levelRequirement(level, requirement);
+        if (level >= least && requirement == Data::_currentLevelMaxExp) {
+            Data::_currentLevel(level);
+            return;
+        }
+    }
+    Data::_currentLevel(least);
+    Data::_currentLevelMaxExp = requirementAt(least);
 }
 
 void readPlayer(SavedText& saved) {
@@ -145,13 +171,19 @@ void readPlayer(SavedText& saved) {
     if (isAbsent("subscribedCount"))
         Data::subscribedCount = freeBuffsWhenAbsent;
     Data::isCanRewardDayDiamond_VIP = isAbsent("isCanRewardDayDiamond_VIP");
-    // A requirement that is missing or unreadable is worked out below.
+    // A level or requirement that is missing or unreadable is worked out below; neither can be read as 0.
     Data::_currentLevelMaxExp = 0;
+    Data::_currentLevel(0);
 
     saved.expect(record.has("_currentMoney") && record.has("_collectMoney"));
     RecordReader read(saved, record, Members::Optional), readCounters(saved, record[countersMember], Members::Required);
     visitPlayer(read);
     visitCounters(readCounters);
+    // Of an older record that lacks it, the level is the first.
+    if (Data::_currentLevel() == 0 && isAbsent("_currentLevel"))
+        Data::_currentLevel(1);
+    else if (Data::_currentLevel() == 0)
+        mendLostLevel();
     if (Data::_currentLevelMaxExp.sign() == 0)
         Data::_currentLevelMaxExp = requirementAt(Data::_currentLevel());
 

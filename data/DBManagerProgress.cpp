@@ -64,11 +64,12 @@ Json achievementsRecord() {
     return Json().set(achievementsMember, std::move(rows));
 }
 
-/// Has `readRow` read each saved row, of which there may be fewer than `most`.
+/// Has `readRow` read each saved row, of which there may be fewer than `most`. A row whose place is not known is not
+/// read, since its place is all that says what it is.
 void readByPosition(SavedText& saved, std::size_t most, void (*readRow)(RecordReader&, std::size_t)) {
     const Json::Items& rows = saved.json().items();
     saved.expect(rows.size() <= most);
-    for (std::size_t i = 0; i < std::min(rows.size(), most); ++i) {
+    for (std::size_t i = 0; i < std::min({rows.size(), most, saved.placed()}); ++i) {
         RecordReader read(saved, rows[i], Members::Optional);
         readRow(read, i);
     }
@@ -81,11 +82,10 @@ CurrentAchievementData achievementAt(const std::string& kind, int level) {
 
 void readAchievements(SavedText& saved) {
     auto& entries = Data::_currentAchievementsDatas;
-    const auto records =
-        saved.arrange(saved.json()[achievementsMember], static_cast<int>(entries.size()), [&](const Json& record) {
-            const auto entry = std::ranges::find(entries, record["_StrID"].asString(), &CurrentAchievementData::_StrID);
-            return static_cast<int>(entry - entries.begin());
-        });
+    const auto records = saved.arrange(achievementsMember, static_cast<int>(entries.size()), [&](const Json& record) {
+        const auto entry = std::ranges::find(entries, record["_StrID"].asString(), &CurrentAchievementData::_StrID);
+        return static_cast<int>(entry - entries.begin());
+    });
     for (std::size_t i = 0; i < entries.size(); ++i) {
         CurrentAchievementData& entry = entries[i];
         RecordReader read(saved, records[i], Members::Required);

@@ -52,7 +52,7 @@ Json writeRows(std::vector<OptionData> rows, void (*visitRow)(RecordWriter&, Opt
 
 /// Lays what is saved over a new player's rows. Their number and their `_indexID` stay.
 void readRows(SavedText& saved, std::vector<OptionData>& rows, void (*visitRow)(RecordReader&, OptionData&)) {
-    const auto records = saved.arrange(saved.json(), static_cast<int>(rows.size()), [](const Json& record) {
+    const auto records = saved.arrange({}, static_cast<int>(rows.size()), [](const Json& record) {
         return record["_indexID"].isInteger() ? record["_indexID"].asInt() : -1;
     });
     for (OptionData& row : rows) {

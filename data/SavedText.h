@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace scrapline {
@@ -21,22 +22,27 @@ public:
     static std::optional<SavedText> read(std::string_view key, const Json& written);
 
     /// Always of the shape of `written`. Of a damaged text it has each member that is found by its name with an
-    /// intact value; a row keeps its place in its list.
+    /// intact value, in its own object or row; the rows of a list stand in their places as far as `placed` says.
     const Json& json() const { return _json; }
     /// Whether the text was sound JSON of that shape.
     bool whole() const { return _whole; }
     /// Reports the text as damaged, once, unless `holds`. Returns `holds`.
     bool expect(bool holds);
 
-    /// The rows of a list in the `count` places where they belong; a place without one gets a null value.
-    /// `placeOf` says which place a row claims. One whose claim fails stays where it stood, if that is free.
-    std::vector<Json> arrange(const Json& list, int count, const std::function<int(const Json&)>& placeOf);
+    /// How many of the first rows of a list, by the member that holds it (none for the text itself), stand in their
+    /// places: all of a sound text. Of the rest only a member of their own can say where they belong.
+    std::size_t placed(std::string_view list = {}) const;
+    /// The rows of a list (as for `placed`) in the `count` places where they belong; a place without one gets a null
+    /// value. `placeOf` says which place a row claims. One whose claim fails stays where it stood, if that is free and
+    /// known.
+    std::vector<Json> arrange(std::string_view list, int count, const std::function<int(const Json&)>& placeOf);
 
 private:
     SavedText(std::string_view key, std::string text, const Json& written);
 
     std::string _key, _text;
     Json _json;
+    std::vector<std::pair<std::string, std::size_t>> _placed;
     bool _whole = false, _reported = false;
 };
 

@@ -27,6 +27,10 @@ forbid "only the engine includes the platform's libraries" \
     '^#include <(SDL|GLES|box2d|sqlite3|ft2build|freetype|curl|jni|gmp)' "${layers[@]:1}"
 
 echo "clang-tidy"
-# The fuzz targets are built apart, by clang, and have no entry in the build's list of commands.
-find "${layers[@]}" tools -name '*.cpp' -not -path 'tools/fuzz/*' -print0 | xargs -0 -n 4 -P "$(nproc)" clang-tidy -p build/release --quiet 2> \
-    >(grep -v 'warnings\? generated' >&2)
+find "${layers[@]}" tools -path tools/fuzz -prune -o -name '*.cpp' -print0 |
+    xargs -0 -n 4 -P "$(nproc)" clang-tidy -p build/release --quiet 2> >(grep -v 'warnings\? generated' >&2)
+# The fuzzing is built apart, and checked where it has been configured.
+if [[ -f build/fuzz/compile_commands.json ]]; then
+    find tools/fuzz -name '*.cpp' -print0 | xargs -0 clang-tidy -p build/fuzz --quiet 2> \
+        >(grep -v 'warnings\? generated' >&2)
+fi

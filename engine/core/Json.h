@@ -35,8 +35,9 @@ public:
 
     static Json object(Members members = {});
     static Json array(Items items = {});
-    /// Nothing when the text is not JSON or nests absurdly deep; `error` then says where.
-    static std::optional<Json> parse(std::string_view text, std::string* error = nullptr);
+    /// Nothing when the text is not JSON or nests absurdly deep; `error` then says where. Of a member that an object
+    /// has twice, the value read last is kept, in the place of the first; `duplicates` tells whether there was one.
+    static std::optional<Json> parse(std::string_view text, std::string* error = nullptr, bool* duplicates = nullptr);
     /// One line without spaces.
     std::string dump() const;
 

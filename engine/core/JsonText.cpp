@@ -1,8 +1,11 @@
 #include "engine/core/Json.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include <limits>
+#include <unordered_set>
+#include <vector>
 
 namespace scrapline {
 namespace {
@@ -57,14 +60,33 @@ Parsed toParsed(const Json& json) {
 
 } // namespace
 
-std::optional<Json> Json::parse(std::string_view text, std::string* error) {
-    const auto limitDepth = [](int depth, Parsed::parse_event_t, Parsed&) {
+std::optional<Json> Json::parse(std::string_view text, std::string* error, bool* duplicates) {
+    // The names read so far in each object that is open, and nothing for each open array.
+    std::vector<std::unordered_set<std::string>> open;
+    if (duplicates)
+        *duplicates = false;
+    const auto watch = [&](int depth, Parsed::parse_event_t event, Parsed& parsed) {
+        using Event = Parsed::parse_event_t;
         if (depth > deepestNesting)
             throw std::length_error("] nested too deeply");
+        if (!duplicates)
+            return true;
+        if (event == Event::object_start || event == Event::array_start)
+            open.emplace_back();
+        else if ((event == Event::object_end || event == Event::array_end) && !open.empty())
+            open.pop_back();
+        else if (event == Event::key && !open.empty() && !open.back().insert(parsed.get<std::string>()).second)
+            *duplicates = true;
         return true;
     };
+    // The library would take a NUL byte for the end of the text.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        if (error)
+            *error = fmt::format("a NUL byte at {}", nul);
+        return std::nullopt;
+    }
     try {
-        return fromParsed(Parsed::parse(text, limitDepth, true, true));
+        return fromParsed(Parsed::parse(text, watch, true, true));
     } catch (const std::exception& failure) {
         // The library begins its messages with a code in brackets.
         const std::string_view message = failure.what();

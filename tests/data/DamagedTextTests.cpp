@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <map>
 #include <string>
 #include <vector>
@@ -66,19 +67,27 @@ bool touches(std::size_t byte, const std::vector<Spot>& spots, std::size_t spot)
 }
 
 /// A game played for a while, and the texts that it stored.
-class OneDamagedByte : public GameTest {
+class StoredTexts : public GameTest {
 protected:
     void SetUp() override {
         startStored([] {
             ownVehicles(6);
             raisePart(1, 5);
+            // Rows, slots and flags that differ from their neighbours, so that one read in the place of another shows.
+            Data::_ballOptionData[5]._mPromotionLevel = 7;
+            Data::_AllBuffsList[BuffSlot::RandomEvent] = {.duration = 20000, .StrID = "4Multi", .Multi = 4};
+            Data::_AllBuffsList[BuffSlot::Permanent] = {.StrID = "CashX8", .Multi = 12, .isPermanent = true};
+            Data::_AllBuffsList[BuffSlot::AdvertCash] = {.duration = 30000, .StrID = "CashX2", .Multi = 3, .mlevel = 2};
+            Data::_AllBuffsList[BuffSlot::Truck] = {.duration = 25000, .mlevel = 3};
+            for (std::size_t i = 0; i < Data::MissionData.size(); ++i)
+                Data::MissionData[i].Complete = i % 3 == 1;
         });
         game->away(600);
         game->wait(2);
         game->quit();
         game.reset();
         openStore();
-        for (const char* key : {"UserData", "LevelData"})
+        for (const char* key : {"UserData", "LevelData", "TimeBuffs", "MissionData"})
             texts[key] = Prefs::getString(key);
     }
 
@@ -97,11 +106,19 @@ protected:
         for (const OptionData& row : Data::_ballOptionData)
             vehicles.push(
                 Json::array({row._mPromotionLevel, row.IsUpgrades, row.isLock, row._mlebelBtntext.toString()}));
+        Json buffs = Json::array(), missions = Json::array();
+        for (const BaseBuff& buff : Data::_AllBuffsList)
+            buffs.push(Json::array({buff.StrID, buff.Multi, buff.duration, buff.isPermanent, buff.mlevel}));
+        for (const MissionData& mission : Data::MissionData)
+            missions.push(mission.Complete);
         Json player = Json::object({{"level", Data::_currentLevel()},
+                                    {"requirement", Data::_currentLevelMaxExp.toString()},
                                     {"money", Data::_currentMoney.toString()},
                                     {"experience", Data::_currentExp.toString()},
                                     {"stars", Data::_totalStarCount()},
-                                    {"vehicles", std::move(vehicles)}});
+                                    {"vehicles", std::move(vehicles)},
+                                    {"buffs", std::move(buffs)},
+                                    {"missions", std::move(missions)}});
         game.reset();
         openStore();
         Prefs::setString(key, texts.at(key));
@@ -111,6 +128,9 @@ protected:
     std::map<std::string, std::string> texts;
     std::unique_ptr<Prefs> prefs;
 };
+
+class OneDamagedByte : public StoredTexts {};
+class DamagedRuns : public StoredTexts {};
 
 TEST_F(OneDamagedByte, InAQuoteCostsTheGameOnlyItsOwnMember) {
     const Json sound = startWith("UserData", texts.at("UserData"));
@@ -129,7 +149,8 @@ TEST_F(OneDamagedByte, InAQuoteCostsTheGameOnlyItsOwnMember) {
 }
 
 TEST_F(OneDamagedByte, CostsNoMemberThatItDoesNotTouch) {
-    for (const auto& [key, text] : texts) {
+    for (const std::string key : {"LevelData", "UserData"}) {
+        const std::string& text = texts.at(key);
         const Json written = *Json::parse(text);
         std::vector<Spot> spots;
         std::size_t from = 0;
@@ -164,6 +185,185 @@ TEST_F(OneDamagedByte, CostsNoMemberThatItDoesNotTouch) {
         wrong.resize(std::min<std::size_t>(wrongCount, 5));
         EXPECT_THAT(wrong, testing::IsEmpty()) << key << ": " << wrongCount << " values wrong, " << right << " right";
     }
+}
+
+/// The text with the `nth` place of `from`, counted from 0, replaced by `to`.
+std::string damaged(std::string text, std::string_view from, int nth, std::string_view to) {
+    std::size_t at = text.find(from);
+    for (int i = 0; i < nth && at != std::string::npos; ++i)
+        at = text.find(from, at + 1);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+/// A sound text as another writer of JSON spaces it: after every comma and colon, and with `indent`, on a line of its
+/// own with the brackets.
+std::string spaced(const std::string& text, bool indent) {
+    std::string wide;
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        quoted = c == '"' && (i == 0 || text[i - 1] != '\\') ? !quoted : quoted;
+        const bool opens = !quoted && (c == '{' || c == '[');
+        if (indent && !quoted && (c == '}' || c == ']'))
+            wide += "\n";
+        wide += c;
+        if (!quoted && (c == ',' || c == ':' || opens))
+            wide += indent && c != ':' ? "\n  " : " ";
+    }
+    return wide;
+}
+
+TEST_F(DamagedRuns, ARowThatCannotBeToldIsLostAndGivesNoOtherRowAValue) {
+    const std::string& vehicles = texts.at("LevelData");
+    // From the worth of vehicle 4 into the name of the price of vehicle 5, which has more levels.
+    const std::size_t from = vehicles.find(R"("_indexID":4,"_mlebelPrice":")") + 30,
+                      to = vehicles.find(R"("_mlebelBtntext")", vehicles.find(R"("_indexID":5,)")) + 5;
+    std::string run = vehicles;
+    run.replace(from, to - from, to - from, 'x');
+    // The members of vehicle 5 after its level, and those of vehicle 6 before its lock, each with two damaged bytes:
+    // only the brackets between them say that the lock is vehicle 6's.
+    std::string split = vehicles;
+    split = damaged(split, R"("isLock")", 5, R"("i""ock")");
+    split = damaged(split, R"("isUpgrades")", 5, R"("i""pgrades")");
+    for (const char* name :
+         {R"("_indexID")", R"("_mlebelPrice")", R"("_mlebelBtntext")", R"("_mPromotionLevel")", R"("isNeedGery")"})
+        split = damaged(split, name, 6, std::string(name).replace(2, 2, R"("")"));
+    const auto filled = [&](const std::string& key, std::size_t from, std::size_t to, char fill) {
+        return std::string(texts.at(key)).replace(from, to - from, to - from, fill);
+    };
+    const auto nth = [&](const std::string& key, std::string_view what, int count) {
+        std::size_t at = texts.at(key).find(what);
+        for (int i = 0; i < count; ++i)
+            at = texts.at(key).find(what, at + 1);
+        return at;
+    };
+    const auto rowsFrom = [](int first, int last) {
+        std::vector<int> rows;
+        for (int row = first; row <= last; ++row)
+            rows.push_back(row);
+        return rows;
+    };
+    const std::string& buffs = texts.at("TimeBuffs");
+    const struct {
+        std::string key, list, text;
+        std::vector<int> lost;
+    } cases[] = {
+        // JSON still: runs that turn the rows between into one name, and into the digits of a number.
+        {"MissionData", "missions",
+         filled("MissionData", nth("MissionData", "Complete", 24) + 5, nth("MissionData", "Complete", 29) + 5, 'x'),
+         rowsFrom(24, 57)},
+        {"TimeBuffs", "buffs",
+         filled("TimeBuffs", buffs.find(R"("Multi":12)") + 10, buffs.rfind(R"("duration":2)") + 13, '0'),
+         rowsFrom(1, 5)},
+        // Zeros, as a disk leaves them, over two separators, and over one where a byte is left.
+        {"MissionData", "missions",
+         filled("MissionData", nth("MissionData", "Complete", 5) + 5, nth("MissionData", "Complete", 7) + 5, '\0'),
+         rowsFrom(5, 57)},
+        {"TimeBuffs", "buffs",
+         damaged(buffs, R"(},{"StrID":"CashX2")", 0, std::string("\0\09\"StrID\":\"CashX2\"", 19)), rowsFrom(1, 5)},
+        // In another writer's spacing, a bracket that became a space, and a space that became a bracket.
+        {"TimeBuffs", "buffs", damaged(spaced(buffs, false), R"({ "StrID")", 3, "\t \"StrID\""), rowsFrom(2, 5)},
+        {"TimeBuffs", "buffs", damaged(spaced(buffs, false), R"(, "mlevel")", 2, R"(,{"mlevel")"), rowsFrom(2, 5)},
+        // A run that turns the brackets between two rows into a name: JSON still, with each member twice.
+        {"LevelData", "vehicles", damaged(vehicles, R"(},{"_inde)", 0, R"(,"zzzzzzz)"), {0, 1}},
+        {"TimeBuffs", "buffs", damaged(texts.at("TimeBuffs"), R"(},{"StrI)", 0, R"(,"zzzzzzz)"), {0, 1, 2, 3, 4, 5}},
+        // A run from a member of one row to one of the next, with no brackets left.
+        {"LevelData", "vehicles", run, {4, 5}},
+        {"LevelData", "vehicles", split, {5, 6}},
+        // A row of a list read by position that has lost its only member.
+        {"MissionData", "missions", damaged(texts.at("MissionData"), R"("Complete")", 2, R"("C""plete")"), {2}},
+    };
+    const Json sound = startWith("UserData", texts.at("UserData"));
+    ASSERT_EQ(sound["vehicles"][5][0], 7);
+    ASSERT_EQ(sound["vehicles"][6][1], false);
+    ASSERT_EQ(sound["buffs"][1][0], "CashX8");
+    ASSERT_EQ(sound["missions"][1], true);
+    for (const auto& [key, list, text, lost] : cases) {
+        SCOPED_TRACE(text);
+        const Json kept = startWith(key, text);
+        EXPECT_THAT(log.takeProblems(), ElementsAre(HasSubstr(key + ".damaged")));
+        const Json fresh = startWith(key, key == "MissionData" ? "[]" : "[{},{},{},{},{},{},{},{},{},{},{},{}]");
+        log.takeProblems();
+        for (std::size_t row = 0; row < sound[list].size(); ++row) {
+            const Json& value = kept[list][row];
+            if (std::ranges::find(lost, row) == lost.end()) {
+                EXPECT_EQ(value, sound[list][row]) << list << " " << row;
+                continue;
+            }
+            // Each member as saved, or as a new player's.
+            const Json fields = value.isArray() ? value : Json::array({value});
+            for (std::size_t field = 0; field < fields.size(); ++field) {
+                const auto of = [&](const Json& start) { return start.isArray() ? start[field] : start; };
+                EXPECT_TRUE(fields[field] == of(sound[list][row]) || fields[field] == of(fresh[list][row]))
+                    << list << " " << row << value.dump();
+            }
+        }
+    }
+}
+
+TEST_F(DamagedRuns, ATextInAnySpacingKeepsAllThatTheParserReadAndFindsTheRestByName) {
+    const Json sound = startWith("UserData", texts.at("UserData"));
+    ASSERT_EQ(sound["level"], 22);
+    for (const bool indent : {false, true}) {
+        const std::string text = spaced(texts.at("UserData"), indent);
+        ASSERT_EQ(Json::parse(text), Json::parse(texts.at("UserData")));
+        // JSON still, and no longer JSON.
+        for (const auto& [from, to] :
+             {std::pair{"jachievement", "jachievemenX"}, {R"("noBuyGift")", R"(xnoBuyGift")"}}) {
+            SCOPED_TRACE(damaged(text, from, 0, to));
+            EXPECT_EQ(startWith("UserData", damaged(text, from, 0, to)), sound);
+            EXPECT_THAT(log.takeProblems(), ElementsAre(HasSubstr("UserData.damaged")));
+        }
+    }
+}
+
+TEST_F(DamagedRuns, ALostLevelIsWorkedOutFromTheVehiclesAndTheRestOfTheRecordIsAsRead) {
+    const Json sound = startWith("UserData", texts.at("UserData"));
+    const std::string& text = texts.at("UserData");
+    // The requirement says which level it is, of those that the vehicles allow.
+    EXPECT_EQ(startWith("UserData", damaged(text, "_currentLevel\"", 0, "_currentLevXl\"")), sound);
+    EXPECT_THAT(log.takeProblems(), ElementsAre(HasSubstr("UserData.damaged")));
+
+    const std::string both = damaged(damaged(text, "_currentLevel\"", 0, "_currentLevXl\""), "_currentLevelMaxExp", 0,
+                                     "_currentLevelMaxExX");
+    Prefs::setString("UserData", both);
+    EXPECT_TRUE(std::exchange(prefs, nullptr)->commit());
+    start();
+    int level = 1;
+    for (const OptionData& row : Data::_ballOptionData)
+        level = row.IsUpgrades ? std::max(level, Data::levelModelists[row._indexID]) : level;
+    ASSERT_GT(level, 1);
+    BigInt requirement = 1;
+    for (int reached = 2; reached <= level; ++reached)
+        requirement = Data::levelRequirement(reached, requirement);
+    EXPECT_EQ(Data::_currentLevel(), level);
+    EXPECT_EQ(Data::_currentLevelMaxExp, requirement);
+    EXPECT_EQ(Data::_currentMoney.toString(), sound["money"].asString());
+    EXPECT_EQ(Data::_totalStarCount(), sound["stars"].asInt());
+    EXPECT_THAT(log.takeProblems(), ElementsAre(HasSubstr("UserData.damaged")));
+}
+
+TEST_F(DamagedRuns, TheNameSearchTakesTimeInStepWithTheText) {
+    const std::string row = R"({"_indexID":1,"_mlebelPrice":"2","_mlebelBtntext":"3","_mPromotionLevel":4,)"
+                            R"("isNeedGery":false,"isLock":false,"isUpgrades":true},)";
+    std::string damagedRow = row;
+    for (std::size_t at = 0; (at = damagedRow.find("\":", at)) != std::string::npos; ++at)
+        damagedRow[at - 1] = 'X';
+    const Json written = *Json::parse(texts.at("LevelData"));
+    const auto secondsToRead = [&](const std::string& first, const std::string& second) {
+        std::string text = "x";
+        while (text.size() < 1000000)
+            text += first + second;
+        Prefs::setString("LevelData", text);
+        const auto begin = std::chrono::steady_clock::now();
+        EXPECT_FALSE(SavedText::read("LevelData", written)->whole());
+        const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - begin;
+        log.takeProblems();
+        return taken.count();
+    };
+    const double plain = secondsToRead(row, row), alternating = secondsToRead(row, damagedRow);
+    EXPECT_LT(alternating, 2 * plain + 0.1) << plain << " s for exact names";
 }
 
 } // namespace

@@ -267,10 +267,16 @@ TEST_F(Saves, ShorterListsOfSlotsAndFlagsAreNoDamage) {
     Texts save = saveWithProgress();
     save["TimeBuffs"] = R"([{"StrID":"","duration":0},{"StrID":"CashX4","Multi":4}])";
     save["MissionData"] = R"([{"Complete":true},{}])";
+    log.takeProblems();
     launchWith(save);
     EXPECT_EQ(Data::_AllBuffsList[BuffSlot::Permanent].Multi, 4);
     EXPECT_EQ(Data::_AllBuffsList[BuffSlot::Truck].mlevel, 0);
     EXPECT_EQ(std::ranges::count(Data::MissionData, true, &MissionData::Complete), 1);
+    // The first slots, three, in the order in which the game writes their members.
+    const std::string blank = R"({"StrID":"","duration":0,"isPermanent":false,"mlevel":0,"Multi":0})";
+    save["TimeBuffs"] = fmt::format("[{0},{0},{0}]", blank);
+    launchWith(save);
+    EXPECT_THAT(log.takeProblems(), testing::IsEmpty());
 }
 
 TEST_F(Saves, DamageToOneKeyIsReportedOnceSparesTheOthersAndHeals) {

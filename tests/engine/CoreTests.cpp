@@ -25,12 +25,31 @@ TEST(JsonText, KeepsOrderAndNumbersThroughARoundTrip) {
 }
 
 TEST(JsonText, RefusesWhatIsNotJson) {
-    for (const std::string& text : {std::string(), std::string("{\"a\":"), std::string("{} x"), std::string("[1e999]"),
-                                    std::string("\"\xFF\""), std::string(100000, '[') + std::string(100000, ']')}) {
+    for (const std::string& text :
+         {std::string(), std::string("{\"a\":"), std::string("{} x"), std::string("[1e999]"), std::string("\"\xFF\""),
+          std::string(100000, '[') + std::string(100000, ']'), std::string("{}\0", 3), std::string("[1\0]", 4)}) {
         std::string error;
         EXPECT_FALSE(Json::parse(text, &error)) << text.substr(0, 20);
         EXPECT_NE(error, "");
     }
+}
+
+TEST(JsonText, TellsOfAMemberThatAnObjectHasTwice) {
+    const struct {
+        const char* text;
+        bool twice;
+        const char* kept;
+    } cases[] = {{R"({"a":1,"b":2,"a":3})", true, R"({"a":3,"b":2})"},
+                 {R"([{"a":1},{"a":2}])", false, R"([{"a":1},{"a":2}])"},
+                 {R"({"a":{"b":1},"b":[{"b":2},[{"b":3}]]})", false, R"({"a":{"b":1},"b":[{"b":2},[{"b":3}]]})"},
+                 {R"({"a":[{"c":1},{"c":2, "c" : 2}]})", true, R"({"a":[{"c":1},{"c":2}]})"}};
+    for (const auto& [text, twice, kept] : cases) {
+        bool duplicates = !twice;
+        EXPECT_EQ(Json::parse(text, nullptr, &duplicates)->dump(), kept);
+        EXPECT_EQ(duplicates, twice) << text;
+    }
+    bool duplicates = true;
+    EXPECT_FALSE(Json::parse(std::string(100000, '['), nullptr, &duplicates));
 }
 
 TEST(JsonGetters, GiveDefaultsAndStayInRange) {
