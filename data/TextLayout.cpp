@@ -167,26 +167,26 @@ bool TextLayout::mendMembers(Json& object, int holder, std::vector<std::pair<std
             after.push_back(name);
             continue;
         }
-        if (const TextMember* member = find(name)) {
-            if (member->holder == holder && member->holds >= 0) {
+        if (const TextMember* member = find(name); member && member->holder == holder) {
+            if (member->holds >= 0) {
                 damaged |= mend(value, placed, member->holds);
-            } else if (member->holder == holder && holders[holder].rows && swallows(value, member->kind)) {
+            } else if (holders[holder].rows && swallows(value, member->kind)) {
                 // Such a value, which one damaged byte does not give, may have taken in the rows after it.
                 damaged = joined = true;
                 after.push_back(name);
             }
             continue;
         }
-        // A name with one damaged byte is lost. Any other name that the game does not write may, in a row, be damage
-        // that joined rows, and what follows it may be another row's.
-        if (std::ranges::any_of(
+        // A name that is no member's of this object or row is damage, however many of its bytes changed: it may be
+        // that of a member missing here, which is then lost rather than absent as in an older text. A missing member's
+        // name but for one byte is only that; any other may, in a row, be damage that joined rows, and what follows it
+        // may be another row's.
+        damaged = true;
+        if (std::ranges::none_of(
                 members, [&](const TextMember& member) { return missing(member) && oneByteApart(name, member.name); }))
-            damaged = true;
-        else
             joined = holders[holder].rows;
-        // What the parser read under a name that the game does not write is found by the names inside it.
+        // What the parser read under such a name is found by the names inside it.
         if (const int inner = heldIn(value, holder); inner >= 0 && !object.has(holders[inner].name)) {
-            damaged = true;
             Json held = value;
             mend(held, placed, inner);
             found.emplace_back(holders[inner].name, std::move(held));

@@ -1,0 +1,92 @@
+#include "tests/data/StoredTexts.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <string>
+
+namespace scrapline {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class DamagedNames : public StoredTexts {
+protected:
+    /// Starts on the text and expects it reported once and kept, and the start to be `sound` but for `field`, which
+    /// may also be `lost` (a new player's value).
+    void expectDamaged(const std::string& key, const std::string& text, const Json& sound, const std::string& field,
+                       const Json& lost) {
+        const Json kept = startWith(key, text);
+        EXPECT_THAT(log.takeProblems(), ElementsAre(HasSubstr(key + ".damaged")));
+        EXPECT_EQ(keptAsDamaged, text);
+        for (const auto& [name, value] : sound.members())
+            EXPECT_TRUE(kept[name] == value || (name == field && kept[name] == lost))
+                << name << " " << kept[name].dump();
+    }
+};
+
+TEST_F(DamagedNames, ANameThatNoMemberHasIsDamageAndLosesTheMemberThatLacksIt) {
+    const Json sound = startWith("UserData", texts.at("UserData"));
+    ASSERT_EQ(sound["level"], 22);
+    ASSERT_EQ(sound["check-in diamonds"], false);
+    const struct {
+        std::string key, name, field;
+        Json lost;
+    } members[] = {
+        // A lost level is worked out, and the requirement that was read says which it is.
+        {"UserData", "_currentLevel", "level", 22},
+        {"UserData", "_currentExp", "experience", "0"},
+        // An older record that lacks these has 5 and true.
+        {"UserData", "subscribedCount", "free buffs", 0},
+        {"UserData", "isCanRewardDayDiamond_VIP", "check-in diamonds", false},
+        {"shopPurchaseState", "Gift", "gift offered", true},
+    };
+    for (const auto& [key, name, field, lost] : members) {
+        const std::string inserted = name.substr(0, 1) + "{" + name.substr(1),
+                          bracket = name.substr(0, 2) + "[" + name.substr(2),
+                          removed = name.substr(0, name.size() - 2) + name.back(),
+                          changed = name.substr(0, name.size() - 4) + "XX" + name.substr(name.size() - 2);
+        for (const std::string& wrong : {inserted, bracket, removed, changed}) {
+            const std::string text = damaged(texts.at(key), '"' + name + "\":", 0, '"' + wrong + "\":");
+            SCOPED_TRACE(wrong);
+            ASSERT_TRUE(Json::parse(text).has_value());
+            expectDamaged(key, text, sound, field, lost);
+        }
+    }
+    // The name of a member of the counters, which the record itself does not have.
+    expectDamaged("UserData", damaged(texts.at("UserData"), R"("CurshedNum")", 0, R"("_CurshedNum")"), sound, {}, {});
+}
+
+TEST_F(DamagedNames, ASoundTextInAnySpacingAndAnOlderRecordAreNotReported) {
+    const Json sound = startWith("UserData", texts.at("UserData"));
+    for (const std::string key : {"UserData", "shopPurchaseState", "LevelData", "TimeBuffs"}) {
+        for (const bool indent : {false, true}) {
+            SCOPED_TRACE(spaced(texts.at(key), indent));
+            EXPECT_EQ(startWith(key, spaced(texts.at(key), indent)), sound);
+            EXPECT_THAT(log.takeProblems(), IsEmpty());
+        }
+    }
+    const struct {
+        std::string name, field;
+        Json absent;
+    } members[] = {
+        // A missing level is worked out as a lost one.
+        {"_currentLevel", "level", 22},
+        {"subscribedCount", "free buffs", 5},
+        {"isCanRewardDayDiamond_VIP", "check-in diamonds", true},
+    };
+    for (const auto& [name, field, absent] : members) {
+        SCOPED_TRACE(name);
+        Json older = *Json::parse(texts.at("UserData"));
+        older.erase(name);
+        Json expected = sound;
+        expected.set(field, absent);
+        EXPECT_EQ(startWith("UserData", older.dump()), expected);
+        EXPECT_THAT(log.takeProblems(), IsEmpty());
+    }
+}
+
+} // namespace
+} // namespace scrapline
