@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace scrapline {
 namespace {
@@ -11,6 +12,18 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+
+/// The list with one value replaced: the row `row`, or with `field` a value in that row.
+Json replaced(const Json& list, std::size_t row, const Json& value, int field = -1) {
+    Json changed = Json::array();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Json inner = field < 0 ? value : Json::array();
+        for (std::size_t j = 0; field >= 0 && j < list[i].size(); ++j)
+            inner.push(std::cmp_equal(j, field) ? value : list[i][j]);
+        changed.push(i == row ? std::move(inner) : list[i]);
+    }
+    return changed;
+}
 
 class DamagedNames : public StoredTexts {
 protected:
@@ -85,6 +98,27 @@ TEST_F(DamagedNames, ASoundTextInAnySpacingAndAnOlderRecordAreNotReported) {
         expected.set(field, absent);
         EXPECT_EQ(startWith("UserData", older.dump()), expected);
         EXPECT_THAT(log.takeProblems(), IsEmpty());
+    }
+}
+
+TEST_F(DamagedNames, AMemberTwiceInOneObjectOrRowIsLost) {
+    const Json sound = startWith("UserData", texts.at("UserData"));
+    ASSERT_EQ(sound["vehicles"][5][0], 7);
+    const std::string twice =
+        damaged(texts.at("LevelData"), R"("_mPromotionLevel":7)", 0, R"("_mPromotionLevel":7,"_mPromotionLevel":3)");
+    const std::string stars = R"("_totalStarCount":)" + sound["stars"].dump();
+    const struct {
+        std::string key, text, field;
+    } cases[] = {
+        // JSON still, and no longer JSON.
+        {"LevelData", twice, "vehicles"},
+        {"LevelData", twice.substr(0, twice.size() - 1), "vehicles"},
+        {"UserData", damaged(texts.at("UserData"), stars, 0, stars + R"(,"_totalStarCount":3)"), "stars"},
+    };
+    const Json lostLevel = replaced(sound["vehicles"], 5, 0, 0);
+    for (const auto& [key, text, field] : cases) {
+        SCOPED_TRACE(text);
+        expectDamaged(key, text, sound, field, field == "stars" ? Json(0) : lostLevel);
     }
 }
 
