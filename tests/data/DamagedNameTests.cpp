@@ -122,5 +122,19 @@ TEST_F(DamagedNames, AMemberTwiceInOneObjectOrRowIsLost) {
     }
 }
 
+TEST_F(DamagedNames, AFlagThatBecameAnotherValueInATextThatParsesCostsNoLaterRow) {
+    // The parser still tells the rows apart by their brackets. Read by names, what stands after the value is no longer
+    // what one damaged byte of a flag leaves, so the rows after it could not be counted, and a list read by position
+    // would lose them.
+    const Json sound = startWith("UserData", texts.at("UserData"));
+    ASSERT_EQ(sound["buffs"][1][3], true);
+    ASSERT_EQ(sound["missions"][1], true);
+    const Json lostBuff = replaced(sound["buffs"], 1, false, 3), lostMission = replaced(sound["missions"], 1, false);
+    expectDamaged("TimeBuffs", damaged(texts.at("TimeBuffs"), R"("isPermanent":true)", 0, R"("isPermanent":"ru")"),
+                  sound, "buffs", lostBuff);
+    expectDamaged("MissionData", damaged(texts.at("MissionData"), R"("Complete":true)", 0, R"("Complete":"ru")"), sound,
+                  "missions", lostMission);
+}
+
 } // namespace
 } // namespace scrapline
