@@ -1,8 +1,11 @@
+#include "data/SavedText.h"
+#include "engine/platform/Prefs.h"
 #include "tests/data/StoredTexts.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <utility>
 
@@ -134,6 +137,29 @@ TEST_F(DamagedNames, AFlagThatBecameAnotherValueInATextThatParsesCostsNoLaterRow
                   sound, "buffs", lostBuff);
     expectDamaged("MissionData", damaged(texts.at("MissionData"), R"("Complete":true)", 0, R"("Complete":"ru")"), sound,
                   "missions", lostMission);
+}
+
+TEST_F(DamagedNames, ARunOfSpacesCostsTimeInStepWithItsLength) {
+    const Json written = *Json::parse(texts.at("LevelData"));
+    // Another writer's spacing, and a text cut short, which is read by names.
+    const auto secondsToRead = [&](std::size_t spaces) {
+        std::string text = texts.at("LevelData");
+        text.insert(text.find(',') + 1, spaces, ' ');
+        text.pop_back();
+        Prefs::setString("LevelData", text);
+        double fastest = 1e9;
+        for (int run = 0; run < 5; ++run) {
+            const auto begin = std::chrono::steady_clock::now();
+            EXPECT_FALSE(SavedText::read("LevelData", written)->whole());
+            const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - begin;
+            fastest = std::min(fastest, taken.count());
+        }
+        log.takeProblems();
+        return fastest;
+    };
+    const double single = secondsToRead(20000), twice = secondsToRead(40000);
+    // Twice the spaces take about twice the time; a search that walks the run anew at each byte takes four times.
+    EXPECT_LT(twice, 3 * single) << single << " s for 20,000 spaces, " << twice << " s for 40,000";
 }
 
 } // namespace
