@@ -36,19 +36,13 @@ bool oneByteApart(std::string_view name, std::string_view other) {
 /// Whether a value read by the parser may be one that took in the rows after it, as damage that turns the text
 /// between into digits or into a text does: one that no damaged byte of a value of its kind gives.
 bool swallows(const Json& value, ValueKind kind) {
-    // Far beyond any number that the game saves.
+    // Far beyond any number or text that the game saves, under a member of any kind.
     constexpr double largest = 1e19;
     constexpr std::size_t longestText = 64;
     const std::string& text = value.asString();
-    switch (kind) {
-    case ValueKind::Number: return value.isNumber() && std::abs(value.asDouble()) >= largest;
-    case ValueKind::Digits:
+    if (kind == ValueKind::Digits)
         return std::ranges::count_if(text, [](char c) { return (c < '0' || c > '9') && c != '-'; }) > 1;
-    case ValueKind::Text: return text.size() > longestText;
-    case ValueKind::Flag:
-    case ValueKind::Holder: break;
-    }
-    return false;
+    return (value.isNumber() && std::abs(value.asDouble()) >= largest) || text.size() > longestText;
 }
 
 } // namespace

@@ -139,6 +139,32 @@ TEST_F(DamagedNames, AFlagThatBecameAnotherValueInATextThatParsesCostsNoLaterRow
                   "missions", lostMission);
 }
 
+TEST_F(DamagedNames, AValueThatTookInTheNextRowGivesItsRowNoneOfTheirMembers) {
+    // A run of damage from a value in one row to the same member's in the next that leaves a text in its place: the
+    // text still parses, with no member twice, and the rows after stand one place earlier.
+    const Json sound = startWith("UserData", texts.at("UserData"));
+    const Json fresh = Json::array({"", 0, 0, false, 0});
+    const std::string& buffs = texts.at("TimeBuffs");
+    for (const auto& [name, row] : {std::pair{R"("isPermanent":)", 0}, {R"("Multi":)", 0}, {R"("isPermanent":)", 1}}) {
+        std::size_t from = buffs.find(name);
+        for (int skipped = 0; skipped < row; ++skipped)
+            from = buffs.find(name, from + 1);
+        from += std::string_view(name).size();
+        const std::size_t to = buffs.find_first_of(",}", buffs.find(name, from));
+        std::string text = buffs;
+        text.replace(from, to - from, '"' + std::string(to - from - 2, 'x') + '"');
+        SCOPED_TRACE(text);
+        ASSERT_TRUE(Json::parse(text).has_value());
+        const Json kept = startWith("TimeBuffs", text);
+        EXPECT_THAT(log.takeProblems(), ElementsAre(HasSubstr("TimeBuffs.damaged")));
+        for (std::size_t slot = 0; slot < sound["buffs"].size(); ++slot)
+            for (std::size_t field = 0; field < fresh.size(); ++field)
+                EXPECT_TRUE(kept["buffs"][slot][field] == sound["buffs"][slot][field] ||
+                            kept["buffs"][slot][field] == fresh[field])
+                    << slot << " " << kept["buffs"][slot].dump();
+    }
+}
+
 TEST_F(DamagedNames, ARunOfSpacesCostsTimeInStepWithItsLength) {
     const Json written = *Json::parse(texts.at("LevelData"));
     // Another writer's spacing, and a text cut short, which is read by names.
