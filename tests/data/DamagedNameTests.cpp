@@ -77,10 +77,10 @@ TEST_F(DamagedNames, ANameThatNoMemberHasIsDamageAndLosesTheMemberThatLacksIt) {
 
 TEST_F(DamagedNames, ASoundTextInAnySpacingAndAnOlderRecordAreNotReported) {
     const Json sound = startWith("UserData", texts.at("UserData"));
-    for (const std::string key : {"UserData", "shopPurchaseState", "LevelData", "TimeBuffs"}) {
+    for (const auto& [key, text] : texts) {
         for (const bool indent : {false, true}) {
-            SCOPED_TRACE(spaced(texts.at(key), indent));
-            EXPECT_EQ(startWith(key, spaced(texts.at(key), indent)), sound);
+            SCOPED_TRACE(spaced(text, indent));
+            EXPECT_EQ(startWith(key, spaced(text, indent)), sound);
             EXPECT_THAT(log.takeProblems(), IsEmpty());
         }
     }

@@ -29,7 +29,8 @@ void StoredTexts::SetUp() {
     game->quit();
     game.reset();
     openStore();
-    for (const char* key : {"UserData", "LevelData", "TimeBuffs", "MissionData", "shopPurchaseState"})
+    for (const char* key : {"UserData", "LevelData", "PartsUserdData", "TimeBuffs", "MissionData", "shopPurchaseState",
+                            "AchievementsData"})
         texts[key] = Prefs::getString(key);
 }
 
