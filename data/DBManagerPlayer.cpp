@@ -179,10 +179,8 @@ void readPlayer(SavedText& saved) {
     RecordReader read(saved, record, Members::Optional), readCounters(saved, record[countersMember], Members::Required);
     visitPlayer(read);
     visitCounters(readCounters);
-    // Of an older record that lacks it, the level is the first.
-    if (Data::_currentLevel() == 0 && isAbsent("_currentLevel"))
-        Data::_currentLevel(1);
-    else if (Data::_currentLevel() == 0)
+    // A level that is missing, in an older record too, is worked out as a lost one: the vehicles owned need theirs.
+    if (Data::_currentLevel() == 0)
         mendLostLevel();
     if (Data::_currentLevelMaxExp.sign() == 0)
         Data::_currentLevelMaxExp = requirementAt(Data::_currentLevel());

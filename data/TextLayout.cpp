@@ -36,19 +36,13 @@ bool oneByteApart(std::string_view name, std::string_view other) {
 /// Whether a value read by the parser may be one that took in the rows after it, as damage that turns the text
 /// between into digits or into a text does: one that no damaged byte of a value of its kind gives.
 bool swallows(const Json& value, ValueKind kind) {
-    // Far beyond any number that the game saves.
+    // Far beyond any number or text that the game saves, under a member of any kind.
     constexpr double largest = 1e19;
     constexpr std::size_t longestText = 64;
     const std::string& text = value.asString();
-    switch (kind) {
-    case ValueKind::Number: return value.isNumber() && std::abs(value.asDouble()) >= largest;
-    case ValueKind::Digits:
+    if (kind == ValueKind::Digits)
         return std::ranges::count_if(text, [](char c) { return (c < '0' || c > '9') && c != '-'; }) > 1;
-    case ValueKind::Text: return text.size() > longestText;
-    case ValueKind::Flag:
-    case ValueKind::Holder: break;
-    }
-    return false;
+    return (value.isNumber() && std::abs(value.asDouble()) >= largest) || text.size() > longestText;
 }
 
 } // namespace
@@ -167,26 +161,26 @@ bool TextLayout::mendMembers(Json& object, int holder, std::vector<std::pair<std
             after.push_back(name);
             continue;
         }
-        if (const TextMember* member = find(name)) {
-            if (member->holder == holder && member->holds >= 0) {
+        if (const TextMember* member = find(name); member && member->holder == holder) {
+            if (member->holds >= 0) {
                 damaged |= mend(value, placed, member->holds);
-            } else if (member->holder == holder && holders[holder].rows && swallows(value, member->kind)) {
+            } else if (holders[holder].rows && swallows(value, member->kind)) {
                 // Such a value, which one damaged byte does not give, may have taken in the rows after it.
                 damaged = joined = true;
                 after.push_back(name);
             }
             continue;
         }
-        // A name with one damaged byte is lost. Any other name that the game does not write may, in a row, be damage
-        // that joined rows, and what follows it may be another row's.
-        if (std::ranges::any_of(
+        // A name that is no member's of this object or row is damage, however many of its bytes changed: it may be
+        // that of a member missing here, which is then lost rather than absent as in an older text. A missing member's
+        // name but for one byte is only that; any other may, in a row, be damage that joined rows, and what follows it
+        // may be another row's.
+        damaged = true;
+        if (std::ranges::none_of(
                 members, [&](const TextMember& member) { return missing(member) && oneByteApart(name, member.name); }))
-            damaged = true;
-        else
             joined = holders[holder].rows;
-        // What the parser read under a name that the game does not write is found by the names inside it.
+        // What the parser read under such a name is found by the names inside it.
         if (const int inner = heldIn(value, holder); inner >= 0 && !object.has(holders[inner].name)) {
-            damaged = true;
             Json held = value;
             mend(held, placed, inner);
             found.emplace_back(holders[inner].name, std::move(held));

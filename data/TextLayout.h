@@ -53,8 +53,8 @@ public:
 
     /// Of a text that parses, as the parser read it: gives back the objects and rows that it read under a name that
     /// is not theirs to the members of that name, and drops what follows a name that may have joined two rows. Returns
-    /// whether the text is damaged, as such names show, or a name that is a member's own but for one byte: that member
-    /// is lost. `placed` gets, for each list whose later rows no longer stand in their places, how many do.
+    /// whether the text is damaged, as any name shows that is no member's of its object or row: the members missing
+    /// there are lost. `placed` gets, for each list whose later rows no longer stand in their places, how many do.
     bool mend(Json& value, std::vector<std::pair<std::string, std::size_t>>& placed, int holder = 0) const;
 
 private:

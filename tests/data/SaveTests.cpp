@@ -190,7 +190,7 @@ TEST_F(Saves, AMemberThatAnOlderRecordLacksTakesItsDefault) {
     } members[] = {{"noBuyGift", "false"},
                    {"shopGiftColdTime", "0"},
                    {"_currentExp", R"("0")"},
-                   {"_currentLevel", "1"},
+                   // A missing "_currentLevel" is worked out as a lost one, from the vehicles and the requirement.
                    // That of level 5, where the record stands.
                    {"_currentLevelMaxExp", R"("3426456")"},
                    {"_currentDiamond", "0.0"},
