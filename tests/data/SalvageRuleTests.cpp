@@ -2,6 +2,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/platform/Prefs.h"
+#include "engine/platform/PrefsChains.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SaveBytes.h"
 #include "tests/support/SavedRows.h"
@@ -211,6 +212,58 @@ std::string failingChains(std::size_t pages) {
     for (std::size_t leaf = 2; leaf < first; ++leaf)
         putLeaf(bytes, leaf, cells);
     return bytes;
+}
+
+TEST(SalvageRules, ARecordWhoseChainIsWholeIsReadWhateverChainsFailedBeforeIt) {
+    LogCapture log;
+    const TempFolder folder;
+    const std::string file = folder.path() + "/save.db";
+    // A megabyte: one leaf of nine copies numbered 1 that claim a chain of all the pages after page 4, and end a page
+    // too soon; beside them the row numbered 0, whose one overflow page is whole.
+    constexpr std::size_t pages = 2048;
+    std::string bytes = emptyFile(pages);
+    putChain(bytes, 5, pages, "");
+    putLeaf(bytes, 2, std::vector<std::string>(9, overflowingCell("UserData", 1, pages - 5 + 2, 5).first));
+    const auto [cell, rest] = overflowingCell("UserData", 0, 1, 4);
+    putLeaf(bytes, 3, {cell});
+    putChain(bytes, 4, 4, rest);
+    ASSERT_TRUE(writeFile(file, bytes));
+
+    std::string error;
+    const auto prefs = Prefs::open(folder.path(), error);
+    ASSERT_TRUE(prefs) << error;
+    EXPECT_THAT(log.takeProblems(), testing::ElementsAre(testing::HasSubstr("is damaged")));
+    EXPECT_EQ(Prefs::getString("UserData"), counting("UserData", onLeaf + onOverflowPage - 6 - 8));
+}
+
+TEST(SalvageRules, AChainIsWholeWherePagesEnoughFollowItsFirstEachOnceAndNoneTaken) {
+    // Pages 2 to 4 in a row out of the file, 5 to 7 in a loop, 8 into the loop and 9 to itself.
+    const std::map<std::uint64_t, std::uint64_t> links{{2, 3}, {3, 4}, {4, 0}, {5, 6}, {6, 7}, {7, 5}, {8, 6}, {9, 9}};
+    using Pages = std::optional<std::vector<std::uint64_t>>;
+    const struct {
+        std::uint64_t first, needed;
+        Pages taken;
+    } asked[] = {
+        {2, 4, std::nullopt},
+        {2, 3, Pages({2, 3, 4})},
+        {3, 1, std::nullopt},
+        {7, 4, std::nullopt},
+        {7, 3, Pages({7, 5, 6})},
+        {5, 1, std::nullopt},
+        {8, 1, Pages(std::vector<std::uint64_t>{8})},
+        {9, 2, std::nullopt},
+        {9, 1, Pages(std::vector<std::uint64_t>{9})},
+        {1, 1, std::nullopt},
+        {10, 1, std::nullopt},
+    };
+    prefs::OverflowChains chains(9, [&](std::uint64_t page) { return links.at(page); });
+    for (const auto& [first, needed, taken] : asked)
+        EXPECT_EQ(chains.take(first, needed), taken) << needed << " from " << first;
+    // Round the loop, past a page taken.
+    prefs::OverflowChains again(9, [&](std::uint64_t page) { return links.at(page); });
+    EXPECT_EQ(again.take(6, 1), Pages(std::vector<std::uint64_t>{6}));
+    EXPECT_EQ(again.take(7, 3), std::nullopt);
+    EXPECT_EQ(again.take(7, 2), Pages({7, 5}));
 }
 
 /// The least of a few times that the reading of the bytes takes.
