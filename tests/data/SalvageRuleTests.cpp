@@ -168,13 +168,13 @@ std::string bigEndian32(std::uint64_t value) {
 
 /// The cell, numbered `number`, of a row whose record goes on to `pages` overflow pages from `first`, and what of its
 /// value they hold. The value is a text that counts.
-std::pair<std::string, std::string> overflowingCell(const std::string& key, int number, std::uint64_t pages,
+std::pair<std::string, std::string> overflowingCell(const std::string& key, std::uint64_t number, std::uint64_t pages,
                                                     std::uint64_t first) {
     const std::uint64_t size = onLeaf + onOverflowPage * pages;
     const std::string header = std::string(1, 6) + static_cast<char>(13 + 2 * key.size());
     const std::string value = counting(key, size - 6 - key.size());
     const std::string record = header + fourByteVarint(13 + 2 * value.size()) + key + value;
-    return {fourByteVarint(size) + static_cast<char>(number) + record.substr(0, onLeaf) + bigEndian32(first),
+    return {fourByteVarint(size) + fourByteVarint(number) + record.substr(0, onLeaf) + bigEndian32(first),
             record.substr(onLeaf)};
 }
 
@@ -202,13 +202,13 @@ void putChain(std::string& bytes, std::size_t first, std::size_t last, const std
     }
 }
 
-/// A file of that many pages, of which the first fifth after the header are leaves of ten cells of `UserData`, each
+/// A file of that many pages, of which the first fifth after the header are leaves of nine cells of `UserData`, each
 /// numbered 1 and each claiming the chain through all the pages after them, one page more than it has.
 std::string failingChains(std::size_t pages) {
     std::string bytes = emptyFile(pages);
     const std::size_t leaves = pages / 5, first = leaves + 2;
     putChain(bytes, first, pages, "");
-    const std::vector<std::string> cells(10, overflowingCell("UserData", 1, pages - first + 2, first).first);
+    const std::vector<std::string> cells(9, overflowingCell("UserData", 1, pages - first + 2, first).first);
     for (std::size_t leaf = 2; leaf < first; ++leaf)
         putLeaf(bytes, leaf, cells);
     return bytes;
@@ -234,6 +234,27 @@ TEST(SalvageRules, ARecordWhoseChainIsWholeIsReadWhateverChainsFailedBeforeIt) {
     ASSERT_TRUE(prefs) << error;
     EXPECT_THAT(log.takeProblems(), testing::ElementsAre(testing::HasSubstr("is damaged")));
     EXPECT_EQ(Prefs::getString("UserData"), counting("UserData", onLeaf + onOverflowPage - 6 - 8));
+
+    // Rows whose one overflow page lies on a path of pages, each after a row numbered below it and above the next,
+    // that claims the path up to that page and so fails on the page that the row before took.
+    constexpr std::size_t path = 100, first = path / 9 + 3, last = first + path - 1;
+    std::string along = emptyFile(last);
+    putChain(along, first, last, "");
+    std::vector<std::string> cells;
+    std::map<std::string, std::string> whole;
+    for (std::size_t row = 0; row < path / 2; ++row) {
+        const std::string key = fmt::format("row {}", row);
+        const auto [onPath, onPage] = overflowingCell(key, 4 * path - 2 * row, 1, last - row);
+        along.replace((last - row - 1) * smallPage + 4, onPage.size(), onPage);
+        cells.push_back(onPath);
+        cells.push_back(overflowingCell(fmt::format("long {}", row), 4 * path - 2 * row - 1, path - row, first).first);
+        whole[key] = counting(key, onLeaf + onOverflowPage - 6 - key.size());
+    }
+    for (std::size_t leaf = 0; leaf * 9 < cells.size(); ++leaf)
+        putLeaf(along, leaf + 2,
+                std::vector(cells.begin() + static_cast<std::ptrdiff_t>(leaf * 9),
+                            cells.begin() + static_cast<std::ptrdiff_t>(std::min(cells.size(), leaf * 9 + 9))));
+    EXPECT_EQ(salvagedTexts(along), whole);
 }
 
 TEST(SalvageRules, AChainIsWholeWherePagesEnoughFollowItsFirstEachOnceAndNoneTaken) {
