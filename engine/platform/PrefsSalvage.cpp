@@ -1,5 +1,7 @@
 #include "engine/platform/PrefsSalvage.h"
 
+#include "engine/platform/PrefsChains.h"
+
 #include <algorithm>
 #include <bit>
 #include <filesystem>
@@ -184,19 +186,6 @@ struct Cell {
     std::uint64_t firstOverflow;
 };
 
-/// Which overflow pages records have taken. Each serves one record at most, as in a sound file, and a chain that fails
-/// takes none, so that a damaged cell whose chain runs into another's costs that other nothing. The chains that fail
-/// may walk as many pages as the file has, all together, so that the reading takes time in step with the file.
-struct Chains {
-    explicit Chains(std::uint64_t count) : taken(count + 1), passed(count + 1), walksLeft(count) {}
-
-    std::vector<bool> taken;
-    /// The chain that passed each page last, by its number from 1.
-    std::vector<std::uint32_t> passed;
-    std::uint32_t chain = 0;
-    std::uint64_t walksLeft;
-};
-
 /// The file's bytes as pages of one size. The store writes no reserved bytes at the end of a page, so all of a page
 /// holds the table, whatever the header says of that.
 class Pages {
@@ -231,7 +220,10 @@ public:
                 }
             }
         std::ranges::stable_sort(overflowing, [](const Cell& one, const Cell& other) { return other.rank < one.rank; });
-        Chains chains(_count);
+        if (overflowing.empty())
+            return;
+        OverflowChains chains(_count,
+                              [this](std::uint64_t number) { return bigEndian(page(number).data(), pageNumberSize); });
         std::vector<unsigned char> record;
         for (const Cell& cell : overflowing) {
             const std::optional<Shape> shape = shapeOf(cell.local, cell.recordSize);
@@ -366,29 +358,18 @@ private:
         return _size - contentStart - covered == leaf[fragmentsAt] ? count : 0;
     }
 
-    /// The whole record of the cell, where the chain of overflow pages that it goes on to is intact as far as the
-    /// record needs, whatever its last page says. A page that the chain has passed, one that another record took, or
-    /// one past the file ends it.
-    bool gather(const Cell& cell, Chains& chains, std::vector<unsigned char>& record) const {
-        const std::uint32_t chain = ++chains.chain;
-        std::vector<std::uint64_t> pages;
-        std::uint64_t next = cell.firstOverflow;
-        for (std::uint64_t needed = cell.recordSize - cell.local.size(); needed > 0;) {
-            if (next < 2 || next > _count || chains.taken[next] || chains.passed[next] == chain ||
-                pages.size() >= chains.walksLeft) {
-                chains.walksLeft -= pages.size();
-                return false;
-            }
-            chains.passed[next] = chain;
-            pages.push_back(next);
-            needed -= std::min<std::uint64_t>(needed, _size - pageNumberSize);
-            next = bigEndian(page(next).data(), pageNumberSize);
-        }
+    /// The whole record of the cell, where the chain of overflow pages that it goes on to is whole as far as the
+    /// record needs, whatever its last page says.
+    bool gather(const Cell& cell, OverflowChains& chains, std::vector<unsigned char>& record) const {
+        const std::uint64_t rest = cell.recordSize - cell.local.size(), onPage = _size - pageNumberSize;
+        const std::optional<std::vector<std::uint64_t>> pages =
+            chains.take(cell.firstOverflow, rest / onPage + (rest % onPage != 0 ? 1 : 0));
+        if (!pages)
+            return false;
         record.assign(cell.local.begin(), cell.local.end());
-        for (const std::uint64_t number : pages) {
-            chains.taken[number] = true;
+        for (const std::uint64_t number : *pages) {
             const std::span<const unsigned char> overflow = page(number);
-            const std::size_t count = std::min<std::uint64_t>(cell.recordSize - record.size(), _size - pageNumberSize);
+            const std::size_t count = std::min<std::uint64_t>(cell.recordSize - record.size(), onPage);
             record.insert(record.end(), overflow.begin() + pageNumberSize,
                           overflow.begin() + static_cast<std::ptrdiff_t>(pageNumberSize + count));
         }

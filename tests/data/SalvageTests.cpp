@@ -1,6 +1,7 @@
 #include "engine/core/Resources.h"
 #include "engine/platform/Prefs.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SaveBytes.h"
 #include "tests/support/SavedRows.h"
 #include "tests/support/TempFolder.h"
 
@@ -20,27 +21,6 @@ namespace {
 
 constexpr std::size_t pageSize = 4096;
 constexpr int fillers = 60;
-
-/// A file laid out as the store's, made by hand: two copies of one key, the older on the first leaf and the newer on
-/// the last, a value that goes on to overflow pages and a number beside the older, and rows enough for several leaves
-/// between.
-std::string handMade(const std::string& file) {
-    sqlite3* database = nullptr;
-    sqlite3_open(file.c_str(), &database);
-    // No key is unique here, so that both copies stand in the leaves.
-    const std::string sql =
-        fmt::format("CREATE TABLE prefs(key TEXT, value);"
-                    "INSERT INTO prefs VALUES('UserData', 'older');"
-                    "INSERT INTO prefs VALUES('long', replace(hex(zeroblob(5000)), '00', 'xy'));"
-                    "INSERT INTO prefs VALUES('GlobalVolume', 0.75);"
-                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < {})"
-                    "  INSERT INTO prefs SELECT 'filler ' || i, replace(hex(zeroblob(100)), '00', 'ab') FROM n;"
-                    "INSERT INTO prefs VALUES('UserData', 'newer');",
-                    fillers);
-    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
-    sqlite3_close(database);
-    return *readFile(file);
-}
 
 std::string zeroed(std::string bytes, std::size_t offset, std::size_t length) {
     return bytes.replace(offset, length, length, '\0');
@@ -62,7 +42,7 @@ TEST(Salvage, ReadsEveryWholeRowOfItsLeavesAndTakesTheLaterOfTwoCopies) {
     LogCapture log;
     const TempFolder folder;
     const std::string file = folder.path() + "/save.db";
-    const std::string sound = handMade(file);
+    const std::string sound = twoCopiesStore(file, fillers);
     ASSERT_GE(sound.size() / pageSize, 6U);
     ASSERT_LT(pageOf(sound, "older"), pageOf(sound, "newer"));
 
@@ -122,72 +102,10 @@ TEST(Salvage, ReadsEveryWholeRowOfItsLeavesAndTakesTheLaterOfTwoCopies) {
     }
 }
 
-using Texts = std::vector<std::pair<std::string, std::string>>;
-
-/// A store made as the game makes its own, of those rows in that order, at that page size.
-std::string storeOf(const std::string& file, const Texts& rows, int pageSize = 4096) {
-    std::filesystem::remove(file);
-    sqlite3* database = nullptr;
-    sqlite3_open(file.c_str(), &database);
-    const std::string make =
-        fmt::format("PRAGMA page_size = {}; CREATE TABLE prefs(key TEXT PRIMARY KEY, value)", pageSize);
-    EXPECT_EQ(sqlite3_exec(database, make.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_stmt* write = nullptr;
-    sqlite3_prepare_v2(database, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)", -1, &write, nullptr);
-    for (const auto& [key, value] : rows) {
-        sqlite3_bind_text(write, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        sqlite3_bind_text(write, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
-        EXPECT_EQ(sqlite3_step(write), SQLITE_DONE);
-        sqlite3_reset(write);
-    }
-    sqlite3_finalize(write);
-    sqlite3_close(database);
-    return *readFile(file);
-}
-
-/// A text of that length in which no stretch of a dozen characters comes again.
-std::string counting(const std::string& name, std::size_t length) {
-    std::string text;
-    for (int number = 0; text.size() < length; ++number)
-        text += fmt::format("{}{:05},", name, number);
-    return text.substr(0, length);
-}
-
-/// The rows of a save like a long-played one, whose player record and vehicle rows go on to overflow pages.
-Texts overflowingSave() {
-    Texts rows{{"birthDay", "20261230"}, {"handName", "right"}, {"UserData", counting("u", 6000)}};
-    for (int filler = 1; filler <= 30; ++filler)
-        rows.emplace_back(fmt::format("filler {}", filler), counting(fmt::format("f{}-", filler), 200));
-    rows.emplace_back("LevelData", counting("v", 9000));
-    rows.emplace_back("GatherImdex", "1798000000");
-    return rows;
-}
-
-std::size_t bigEndian16(const std::string& bytes, std::size_t at) {
-    return static_cast<std::size_t>(static_cast<unsigned char>(bytes[at])) << 8 |
-           static_cast<unsigned char>(bytes[at + 1]);
-}
-
-void putBigEndian16(std::string& bytes, std::size_t at, std::size_t value) {
-    bytes[at] = static_cast<char>(value >> 8);
-    bytes[at + 1] = static_cast<char>(value & 0xff);
-}
-
-constexpr char leaf = 0x0d;
-
-/// The pages, from 0, that are leaves of the table, and the others that a row needs: its overflow pages.
-std::vector<std::size_t> leavesOf(const std::string& bytes, std::size_t size = pageSize) {
-    std::vector<std::size_t> leaves;
-    for (std::size_t page = 1; page < bytes.size() / size; ++page)
-        if (bytes[page * size] == leaf)
-            leaves.push_back(page);
-    return leaves;
-}
-
 std::vector<std::size_t> overflowPagesOf(const DamagedRows& save, const std::string& sound, const std::string& key) {
     const auto row = std::ranges::find_if(save.rows(), [&](const auto& each) { return each.second.first == key; });
     std::vector<std::size_t> pages = pagesOfRows(sound, {*row}, pageSize).at(row->first);
-    std::erase_if(pages, [&](std::size_t page) { return sound[page * pageSize] == leaf; });
+    std::erase_if(pages, [&](std::size_t page) { return sound[page * pageSize] == leafPage; });
     return pages;
 }
 

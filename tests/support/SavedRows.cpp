@@ -98,6 +98,22 @@ bool DamagedRows::intact(const std::string& damaged, std::int64_t number) const 
            });
 }
 
+bool DamagedRows::claimedByDamage(const std::string& damaged, std::int64_t number) const {
+    const auto pages = _pages.find(number);
+    return pages != _pages.end() && std::ranges::any_of(pages->second, [&](std::size_t page) {
+               if (_sound[page * _pageSize] == '\x0d')
+                   return false;
+               // Pages are numbered from 1 in the file, in four bytes.
+               const std::uint32_t named = page + 1;
+               const std::string bytes{static_cast<char>(named >> 24), static_cast<char>(named >> 16 & 0xff),
+                                       static_cast<char>(named >> 8 & 0xff), static_cast<char>(named & 0xff)};
+               for (std::size_t at = damaged.find(bytes); at != std::string::npos; at = damaged.find(bytes, at + 1))
+                   if (_sound.compare(at, bytes.size(), bytes) != 0)
+                       return true;
+               return false;
+           });
+}
+
 std::map<std::string, std::string> DamagedRows::toKeep(const std::string& damaged) const {
     std::map<std::string, std::string> kept;
     // The rows of a key come in the order of their numbers, so the last intact one stays.
@@ -131,7 +147,8 @@ std::vector<std::string> DamagedRows::faults(const std::string& damaged,
         const std::int64_t number = latest.second;
         const auto found = read.find(key);
         if (found == read.end()) {
-            faults.push_back(fmt::format("{:?} is lost, though row {} is intact", key, number));
+            if (!claimedByDamage(damaged, number))
+                faults.push_back(fmt::format("{:?} is lost, though row {} is intact", key, number));
             continue;
         }
         if (found->second == _rows.at(number).second)

@@ -30,9 +30,10 @@ PagesOfRows pagesOfRows(const std::string& sound, const Rows& rows, std::size_t 
 
 /// What the reading of a damaged copy of a sound save may give. Of each key, the latest row whose pages are intact
 /// comes back with its own value, or a later row whose pages the damage reached, or one that the damage wrote in a page
-/// with that key, does; a key whose rows are all
-/// damaged may be lost. Another key comes back only where the damage reached a leaf: that of a row whose key it
-/// damaged, or a page that it made look like one.
+/// with that key, does; a key whose rows are all damaged may be lost, and so may one whose overflow page damage named
+/// anywhere else (a link, a cell or a page copied over another), since no reader can tell which of two claims to one
+/// page is the damaged one. Another key comes back only where the damage reached a leaf: that of a row whose key it
+/// damaged, or a page that it made look like one, as a copy of a leaf is.
 class DamagedRows {
 public:
     DamagedRows(std::string sound, std::size_t pageSize);
@@ -46,6 +47,8 @@ public:
 
 private:
     bool intact(const std::string& damaged, std::int64_t number) const;
+    /// Whether damage wrote the number of one of the row's overflow pages somewhere else.
+    bool claimedByDamage(const std::string& damaged, std::int64_t number) const;
 
     std::string _sound;
     std::size_t _pageSize;

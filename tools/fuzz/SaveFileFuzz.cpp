@@ -1,6 +1,6 @@
 // Feeds the reading of a damaged save with what the fuzzer makes. An input that begins with 0 is a whole file; any
-// other is damage to a sound save with overflow chains, as patches of bytes, and what is read of it must then give
-// each intact row its own value (tests/support/SavedRows.h says exactly what may come back).
+// other is damage to a sound save with overflow chains, as patches of bytes and pages copied over others, and what is
+// read of it must then give each intact row its own value (tests/support/SavedRows.h says exactly what may come back).
 
 #include "tests/support/SavedRows.h"
 #include "tests/support/TempFolder.h"
@@ -64,11 +64,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         salvagedTexts(std::string(reinterpret_cast<const char*>(data + 1), size - 1));
         return 0;
     }
-    // Patches: three bytes of place, one of length, and that many bytes.
+    // Patches: three bytes of place, one of length, and that many bytes. One of no length copies the page of its first
+    // byte over that of its second, as a page written in the wrong place.
     std::string damaged = sound();
+    const std::size_t pages = damaged.size() / pageSize;
     for (std::size_t at = 1; at + 4 <= size;) {
         const std::size_t place = (data[at] << 16 | data[at + 1] << 8 | data[at + 2]) % damaged.size();
         std::size_t length = data[at + 3];
+        if (length == 0)
+            damaged.replace(data[at + 1] % pages * pageSize, pageSize, damaged, data[at] % pages * pageSize, pageSize);
         at += 4;
         length = std::min({length, size - at, damaged.size() - place});
         damaged.replace(place, length, reinterpret_cast<const char*>(data + at), length);
