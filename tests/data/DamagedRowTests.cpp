@@ -171,5 +171,52 @@ TEST_F(DamagedRows, APageReadTwiceGivesTheGameNoVehicleThatWasNotOwned) {
         expectOwnOrNew("LevelData", readTwice(vehicles, from, page, from + page));
 }
 
+TEST_F(DamagedRows, TwoRowsThatClaimOneVehicleGiveItNeither) {
+    std::string vehicles = texts.at("LevelData");
+    // The rows from the second on are told only by their claims, and the third claims the sixth vehicle's place.
+    vehicles.erase(vehicles.find(R"({"_indexID":1,)"), 1);
+    vehicles.replace(vehicles.find(R"("_indexID":2,)"), 13, R"("_indexID":5,)");
+    const Json sound = startWith("LevelData", texts.at("LevelData"))["vehicles"];
+    ASSERT_EQ(sound[5][0], 7);
+    expectOwnOrNew("LevelData", vehicles);
+}
+
+TEST_F(DamagedRows, AStretchReadTwiceGivesNoVehicleAnothersValues) {
+    const std::string key = "LevelData";
+    for (const std::string& text : {texts.at(key), spacedByDefault(texts.at(key))}) {
+        const Json sound = *Json::parse(text);
+        const std::vector<Member> members = membersOf(text, sound);
+        std::vector<std::string> wrong;
+        for (const std::size_t length : {24, 100, 300, 508})
+            for (const std::size_t gap : {0, 17})
+                for (std::size_t from = 0; from + length + gap < text.size(); ++from) {
+                    const std::size_t to = from + length + gap;
+                    // A member that the seams cut joins bytes of two others, which no reader can tell from one, and so
+                    // may the row that the first seam cuts after its claim: it goes on with the members read again,
+                    // where the seam looks like one damaged byte. A row whose claim the copy replaced may stand in
+                    // another's place.
+                    const std::string damaged = readTwice(text, from, length, to);
+                    const auto seamRow =
+                        std::ranges::find_if(members, [&](const Member& member) { return member.end > to; });
+                    const auto cut = [&](const Member& member, const Json& value) {
+                        const auto overwritten = [&](const Member& other) {
+                            return other.name == member.name && other.row != member.row &&
+                                   sound[other.row][other.name] == value &&
+                                   std::ranges::any_of(members, [&](const Member& claim) {
+                                       return claim.row == other.row && claim.name == "_indexID" && claim.end >= to &&
+                                              claim.begin < to + length;
+                                   });
+                        };
+                        return (member.begin < to && member.end >= to) ||
+                               (member.begin < to + length && member.end >= to + length) ||
+                               (member.row == seamRow->row && member.begin >= to && seamRow->name != "_indexID") ||
+                               std::ranges::any_of(members, overwritten);
+                    };
+                    std::ranges::move(moved(key, text, damaged, cut), std::back_inserter(wrong));
+                }
+        expectNoneMoved(wrong);
+    }
+}
+
 } // namespace
 } // namespace scrapline
