@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <ranges>
 #include <utility>
 
 namespace scrapline {
@@ -81,7 +80,8 @@ std::vector<Json> SavedText::arrange(std::string_view list, int count, const std
     }
     // A place that two rows claim goes by that claim to neither. A row whose claim is another's is a stretch of the
     // text read again, as a page written in the wrong place gives it, whose rows stand again after themselves; only
-    // in a text that is sound but for one such row may a damaged digit of its claim be all, and it keeps its place.
+    // in a text that is sound but for one such row, whose claim is a number one digit off its place, may a damaged
+    // digit be all, and it keeps its place.
     const auto claimed = [&](int row) {
         const int claim = placeOf(rows[row]);
         return claim >= 0 && claim < count;
@@ -92,19 +92,31 @@ std::vector<Json> SavedText::arrange(std::string_view list, int count, const std
     // A row that says nothing of its place stands where it is counted only between rows that stand at their own
     // claims: one that claims a place some rows off says that rows before it were read again or lost.
     std::vector<bool> shifted(rowCount);
-    const auto markShifted = [&](auto order) {
+    for (const bool forward : {true, false}) {
         bool off = false;
-        for (const int row : order) {
+        for (int i = 0; i < rowCount; ++i) {
+            const int row = forward ? i : rowCount - 1 - i;
             shifted[row] = shifted[row] || off;
             if (claimed(row))
                 off = placeOf(rows[row]) != row;
         }
+    }
+    // Whether a row's claim is a number that one damaged digit made of the place where it stands.
+    const auto digitOff = [&](int row) {
+        const std::string claim = std::to_string(placeOf(rows[row])), place = std::to_string(row);
+        std::size_t digits = 0;
+        for (std::size_t i = 0; i < claim.size() && claim.size() == place.size(); ++i)
+            digits += claim[i] != place[i];
+        const bool oneDigit = digits == 1;
+        return oneDigit && std::ranges::any_of(rows[row].members(), [&](const auto& member) {
+                   Json probe = rows[row];
+                   probe.set(member.first, row);
+                   return member.second == Json(placeOf(rows[row])) && placeOf(probe) == row;
+               });
     };
-    markShifted(std::views::iota(0, rowCount));
-    markShifted(std::views::iota(0, rowCount) | std::views::reverse);
     const auto contested = std::ranges::count_if(strays, claimed);
     for (const int row : strays)
-        if ((claimed(row) ? _whole && contested == 1 : !shifted[row]) && std::cmp_less(row, standing))
+        if ((claimed(row) ? _whole && contested == 1 && digitOff(row) : !shifted[row]) && std::cmp_less(row, standing))
             put(row, row);
     return places;
 }

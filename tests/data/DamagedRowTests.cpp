@@ -181,6 +181,27 @@ TEST_F(DamagedRows, TwoRowsThatClaimOneVehicleGiveItNeither) {
     expectOwnOrNew("LevelData", vehicles);
 }
 
+TEST_F(DamagedRows, ARowThatClaimsAnotherKindInATextThatParsesStandsNowhere) {
+    // The stored achievements, with the third row written over by the second, as a stretch read again gives it.
+    const std::string stored = Prefs::getString("AchievementsData");
+    const std::string second = R"({"_StrID":"TapAndBreak",)", third = R"({"_StrID":"GatherIncome",)";
+    const std::size_t from = stored.find(second), to = stored.find(third);
+    ASSERT_LT(from, to);
+    std::string text = stored;
+    text.replace(to, stored.find('}', to) + 1 - to, stored.substr(from, stored.find('}', from) + 1 - from));
+    const Json written = *Json::parse(stored);
+    Prefs::setString("AchievementsData", text);
+    SavedText saved = *SavedText::read("AchievementsData", written);
+    const std::vector<std::string> kinds = {"Curshed",      "TapAndBreak", "GatherIncome",
+                                            "LifeTimeCash", "TimeInApp",   "BoostTime"};
+    const std::vector<Json> places = saved.arrange("AchievementsObj", 6, [&](const Json& row) {
+        return static_cast<int>(std::ranges::find(kinds, row["_StrID"].asString()) - kinds.begin());
+    });
+    EXPECT_THAT(log.takeProblems(), ElementsAre(HasSubstr("AchievementsData.damaged")));
+    EXPECT_EQ(places[1], written["AchievementsObj"][1]);
+    EXPECT_TRUE(places[2].isNull()) << places[2].dump();
+}
+
 TEST_F(DamagedRows, AStretchReadTwiceGivesNoVehicleAnothersValues) {
     const std::string key = "LevelData";
     for (const std::string& text : {texts.at(key), spacedByDefault(texts.at(key))}) {
