@@ -70,13 +70,53 @@ std::vector<Json> SavedText::arrange(std::string_view list, int count, const std
             places[place] = rows[row];
         return fits;
     };
-    std::vector<int> strays;
-    for (int row = 0; row < rowCount; ++row)
-        if (!expect(std::cmp_less(row, standing) && placeOf(rows[row]) == row && put(row, row)))
+    std::vector<int> strays, claims(count);
+    for (int row = 0; row < rowCount; ++row) {
+        const int claim = placeOf(rows[row]);
+        if (claim >= 0 && claim < count)
+            ++claims[claim];
+        if (!expect(std::cmp_less(row, standing) && claim == row && put(row, row)))
             strays.push_back(row);
-    std::erase_if(strays, [&](int row) { return put(row, placeOf(rows[row])); });
+    }
+    // A place that two rows claim goes by that claim to neither. A row whose claim is another's is a stretch of the
+    // text read again, as a page written in the wrong place gives it, whose rows stand again after themselves; only
+    // in a text that is sound but for one such row, whose claim is a number one digit off its place, may a damaged
+    // digit be all, and it keeps its place.
+    const auto claimed = [&](int row) {
+        const int claim = placeOf(rows[row]);
+        return claim >= 0 && claim < count;
+    };
+    std::erase_if(strays, [&](int row) {
+        return claimed(row) && claims[placeOf(rows[row])] == 1 && put(row, placeOf(rows[row]));
+    });
+    // A row that says nothing of its place stands where it is counted only between rows that stand at their own
+    // claims: one that claims a place some rows off says that rows before it were read again or lost.
+    std::vector<bool> shifted(rowCount);
+    for (const bool forward : {true, false}) {
+        bool off = false;
+        for (int i = 0; i < rowCount; ++i) {
+            const int row = forward ? i : rowCount - 1 - i;
+            shifted[row] = shifted[row] || off;
+            if (claimed(row))
+                off = placeOf(rows[row]) != row;
+        }
+    }
+    // Whether a row's claim is a number that one damaged digit made of the place where it stands.
+    const auto digitOff = [&](int row) {
+        const std::string claim = std::to_string(placeOf(rows[row])), place = std::to_string(row);
+        std::size_t digits = 0;
+        for (std::size_t i = 0; i < claim.size() && claim.size() == place.size(); ++i)
+            digits += claim[i] != place[i];
+        const bool oneDigit = digits == 1;
+        return oneDigit && std::ranges::any_of(rows[row].members(), [&](const auto& member) {
+                   Json probe = rows[row];
+                   probe.set(member.first, row);
+                   return member.second == Json(placeOf(rows[row])) && placeOf(probe) == row;
+               });
+    };
+    const auto contested = std::ranges::count_if(strays, claimed);
     for (const int row : strays)
-        if (std::cmp_less(row, standing))
+        if ((claimed(row) ? _whole && contested == 1 && digitOff(row) : !shifted[row]) && std::cmp_less(row, standing))
             put(row, row);
     return places;
 }

@@ -33,8 +33,9 @@ public:
     /// places: all of a sound text. Of the rest only a member of their own can say where they belong.
     std::size_t placed(std::string_view list = {}) const;
     /// The rows of a list (as for `placed`) in the `count` places where they belong; a place without one gets a null
-    /// value. `placeOf` says which place a row claims. One whose claim fails stays where it stood, if that is free and
-    /// known.
+    /// value. `placeOf` says which place a row claims; a place that two rows claim goes by that claim to neither. One
+    /// whose claim fails stays where it stood, if that is free and known, and so does the one row of a sound text
+    /// whose claim is another's.
     std::vector<Json> arrange(std::string_view list, int count, const std::function<int(const Json&)>& placeOf);
 
 private:

@@ -297,10 +297,17 @@ std::vector<Place> placesOf(std::string_view text, const std::vector<Anchor>& na
         const std::string_view between = text.substr(from, names[i].at - from);
         const bool opens = i == 0 ? holder == 0 : names[i - 1].member->holds == holder;
         RowsBetween rows;
-        if (list.started && names[i - 1].member->holder == holder)
+        if (list.started && names[i - 1].member->holder == holder) {
+            // The game writes the members of each row in one order, from the same first one: a row that skips one, or
+            // begins with another, has lost more than one byte there, or goes on with a stretch of the text read
+            // again, and the rows before the next one may be more than counted.
+            const bool follows = names[i].member == names[i - 1].member + 1;
+            const bool opensRow = names[i].member == &*std::ranges::find(layout.members, holder, &TextMember::holder);
             rows = rowsBetween(between, names[i - 1].member->kind, layout.twoRows(holder));
-        else if (!list.started && opens)
+            rows.sure = rows.sure && (rows.begun == 0 ? follows : opensRow);
+        } else if (!list.started && opens) {
             rows = rowsBefore(between, layout.twoRows(holder));
+        }
         if (rows.sure) {
             list.row = list.started ? list.row + rows.begun : rows.begun;
             if (!list.counted && rows.begun > 0) {

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdio>
 #include <limits>
+#include <numeric>
 
 namespace scrapline {
 
@@ -28,10 +29,17 @@ constexpr std::size_t whole = std::numeric_limits<std::size_t>::max();
 }
 
 /// The damage that the input describes, in steps of six bytes: what, where (three bytes), how long, and a seed or a
-/// byte. Runs of random bytes, runs of one byte, one byte of the input's choice and a cut.
+/// byte. Runs of random bytes, runs of one byte, one byte of the input's choice, a cut, one byte inserted or taken
+/// out, and a stretch of the text read again in place of the bytes after it, as a page written in the wrong place
+/// gives it. Places are kept as those of the sound text, which is what the oracle knows.
 struct Damage {
     std::string text;
     std::vector<std::pair<std::size_t, std::size_t>> touched;
+    /// Each stretch read twice: where it came from and where it went, as places of the sound text, and its length.
+    struct Copy {
+        std::size_t from, to, length;
+    };
+    std::vector<Copy> readTwice;
     std::size_t cut = whole;
 
     Damage(std::string sound, const std::uint8_t* data, std::size_t size) : text(std::move(sound)) {
@@ -39,37 +47,74 @@ struct Damage {
         // Not digits: a run of them that goes on a number over the separator after it reads as that number with one
         // damaged byte, and nothing in the text's shape tells the two apart.
         constexpr std::array<char, 6> fills = {'\0', '\xff', 'x', '\x01', '"', '}'};
+        const std::size_t soundSize = text.size();
+        // The place in the sound text of each byte: an inserted one has that of the byte after it, and one read again
+        // that of the byte it repeats.
+        std::vector<std::size_t> origin(soundSize);
+        std::iota(origin.begin(), origin.end(), std::size_t{0});
+        const auto soundAt = [&](std::size_t at) { return at < origin.size() ? origin[at] : soundSize; };
+        const auto touch = [&](std::size_t begin, std::size_t end) {
+            touched.emplace_back(soundAt(begin), end > begin ? soundAt(end - 1) + 1 : soundAt(begin) + 1);
+        };
         bool chosen = false;
         for (std::size_t at = 0; at + step <= size && !text.empty(); at += step) {
             const std::uint8_t* input = data + at;
             const std::size_t place = (input[1] | input[2] << 8U | input[3] << 16U) % text.size();
             const std::size_t length = std::min<std::size_t>(input[4] + 1U, text.size() - place);
-            switch (input[0] % 4) {
+            const auto offset = static_cast<std::ptrdiff_t>(place);
+            switch (input[0] % 7) {
             case 0: {
                 std::mt19937 random(input[5] * 7919U + at);
                 for (std::size_t i = 0; i < length; ++i)
                     text[place + i] = static_cast<char>(random());
-                touched.emplace_back(place, place + length);
+                touch(place, place + length);
                 break;
             }
             case 1:
-                std::fill_n(text.begin() + static_cast<std::ptrdiff_t>(place), length, fills[input[5] % fills.size()]);
-                touched.emplace_back(place, place + length);
+                std::fill_n(text.begin() + offset, length, fills[input[5] % fills.size()]);
+                touch(place, place + length);
                 break;
             case 2:
                 // Bytes that the input chooses could write a sound text of other values: one is damage, more a forgery.
                 if (!std::exchange(chosen, true)) {
                     text[place] = static_cast<char>(input[5]);
-                    touched.emplace_back(place, place + 1);
+                    touch(place, place + 1);
                 }
                 break;
-            default: cut = std::min(cut, place);
+            case 3:
+                cut = std::min(cut, soundAt(place));
+                text.resize(place);
+                origin.resize(place);
+                break;
+            case 4:
+                // One byte inserted or taken out shifts the places of those after it.
+                if (!std::exchange(chosen, true)) {
+                    touch(place, place);
+                    if ((input[5] & 1U) != 0) {
+                        text.insert(text.begin() + offset, static_cast<char>(input[4]));
+                        origin.insert(origin.begin() + offset, soundAt(place));
+                    } else {
+                        text.erase(text.begin() + offset);
+                        origin.erase(origin.begin() + offset);
+                    }
+                }
+                break;
+            default: {
+                // One stretch, since one read again over another would give its values once more.
+                const std::size_t to = place + length + input[5];
+                if (to >= text.size() || !readTwice.empty())
+                    break;
+                const std::size_t copied = std::min(length, text.size() - to);
+                std::copy_n(text.begin() + offset, copied, text.begin() + static_cast<std::ptrdiff_t>(to));
+                readTwice.push_back({soundAt(place), soundAt(to), copied});
+                touch(to, to + copied);
+                // Damage after it to the bytes read again damages the members that they give again.
+                std::copy_n(origin.begin() + offset, copied, origin.begin() + static_cast<std::ptrdiff_t>(to));
+            }
             }
         }
-        if (cut != whole) {
-            text.resize(cut);
+        if (cut != whole)
             touched.emplace_back(cut, whole);
-        }
     }
 
     /// Whether a member's bytes, or the byte before or after them, are damaged.
@@ -82,15 +127,18 @@ struct Damage {
 /// Checks every member that the reading gives back against the one written.
 class Oracle {
 public:
-    Oracle(const Shape& shape, const Written& sound, const Damage& damage) : _sound(sound), _damage(damage) {
+    Oracle(const Shape& shape, const Written& sound, const Damage& damage)
+        : _sound(sound), _damage(damage), _byPosition(shape.claim == Claim::Position) {
         // Every value is unlike the others but the flags, nulls and claims, which are the rows' numbers.
         for (const auto& [path, span] : sound.spans)
             if (const Json& value = soundAt(path); !value.isBool() && !value.isNull() &&
                                                    (shape.claimedBy.empty() || !path.ends_with("/" + shape.claimedBy)))
                 _byValue[value.dump()] = path;
-        for (int row = 0; row < shape.rows; ++row)
-            if (!shape.claimedBy.empty() && damage.reaches(span(shape.list, row, shape.claimedBy)))
+        for (int row = 0; row < shape.rows && !shape.claimedBy.empty(); ++row) {
+            _claimSpans[row] = span(shape.list, row, shape.claimedBy);
+            if (damage.reaches(_claimSpans[row]))
                 _claimsDamaged.push_back(row);
+        }
     }
 
     void check(const std::string& holder, int row, const Json& object) const {
@@ -132,29 +180,77 @@ private:
             return std::ranges::find(_claimsDamaged, otherRow) != _claimsDamaged.end();
         };
         const auto from = _byValue.find(value.dump());
-        if (from != _byValue.end() && from->second != path && !claimDamaged(from->second))
+        const bool excused = (from != _byValue.end() && claimDamaged(from->second)) ||
+                             readAgain(path, from == _byValue.end() ? nullptr : &from->second);
+        if (from != _byValue.end() && from->second != path && !excused)
             fail(fmt::format("{} has the value of {}: {}", path, from->second, value.dump()), _damage.text);
-        const bool mayBeAnother = (value.isBool() || value.isNull()) && !_claimsDamaged.empty();
-        if (!_damage.reaches(_sound.spans.at(path)) && !mayBeAnother &&
-            (from == _byValue.end() || !claimDamaged(from->second)))
+        // So may one with a flag, a null or a value that damage made, which any row may have.
+        const bool mayBeAnother =
+            (value.isBool() || value.isNull() || from == _byValue.end()) && !_claimsDamaged.empty();
+        if (!_damage.reaches(_sound.spans.at(path)) && !mayBeAnother && !excused)
             fail(fmt::format("{} is {} where nothing damaged it, not {}", path, value.dump(), soundAt(path).dump()),
                  _damage.text);
     }
 
+    /// The holder and row of a member's path.
+    static std::pair<std::string, int> rowOf(const std::string& path) {
+        const std::size_t first = path.find('/');
+        return {path.substr(0, first), std::stoi(path.substr(first + 1, path.find('/', first + 1) - first - 1))};
+    }
+
+    /// The row of the first member that a stretch read twice reaches where it was read again.
+    std::pair<std::string, int> seamOf(const Damage::Copy& copy) const {
+        std::pair<std::string, int> seam{"", -2};
+        std::size_t nearest = std::numeric_limits<std::size_t>::max();
+        for (const auto& [member, span] : _sound.spans)
+            if (span.second > copy.to && span.first < nearest) {
+                nearest = span.first;
+                seam = rowOf(member);
+            }
+        return seam;
+    }
+
+    /// Whether `path` may have another value than its own because a stretch of the text was read again where it
+    /// cannot be told. The row that the stretch begins in goes on with the members read again, which give `other`'s
+    /// value, where the seam looks like one damaged byte. In a list read by position, the rows from there on may stand
+    /// one off, where each seam looks like a row whose members are all lost, and only the number of rows could tell.
+    bool readAgain(const std::string& path, const std::string* other) const {
+        const std::pair<std::string, int> at = rowOf(path);
+        return std::ranges::any_of(_damage.readTwice, [&](const Damage::Copy& copy) {
+            // A value that a seam cuts from its name may come back under a name read again.
+            const auto cutAt = [&](std::size_t seam) {
+                const std::pair<std::size_t, std::size_t> span = _sound.spans.at(*other);
+                return span.first < seam && span.second >= seam;
+            };
+            if (other && rowOf(*other).first == at.first && (cutAt(copy.to) || cutAt(copy.to + copy.length)))
+                return true;
+            // And a member whose bytes the stretch ends in is read again cut short, with the bytes after it.
+            const std::pair<std::size_t, std::size_t> own = _sound.spans.at(path);
+            if (own.first < copy.from + copy.length && own.second >= copy.from + copy.length)
+                return true;
+            const auto seam = seamOf(copy);
+            if (at.first != seam.first || at.second < seam.second)
+                return false;
+            if (_byPosition)
+                return true;
+            // The value, which ends the span, is what was read again. So was the claim of a row that it reaches: in
+            // a text that still parses, one that is a digit off the row's place cannot be told from a damaged digit.
+            const std::size_t end = other ? _sound.spans.at(*other).second : 0;
+            const auto claim = _claimSpans.find(at.second);
+            const bool claimReadAgain = claim != _claimSpans.end() && claim->second.second > copy.to &&
+                                        claim->second.first < copy.to + copy.length;
+            return (at.second == seam.second || claimReadAgain) &&
+                   (!other || (end > copy.from && end <= copy.from + copy.length));
+        });
+    }
+
     const Written& _sound;
     const Damage& _damage;
+    bool _byPosition;
     std::map<std::string, std::string> _byValue;
     std::vector<int> _claimsDamaged;
+    std::map<int, std::pair<std::size_t, std::size_t>> _claimSpans;
 };
-
-int placeOf(const Shape& shape, const Json& row) {
-    if (shape.claimedBy == "_indexID")
-        return row["_indexID"].isInteger() ? row["_indexID"].asInt() : -1;
-    const std::string& kind = row["_StrID"].asString();
-    constexpr std::array<std::string_view, 6> kinds = {"Curshed",      "TapAndBreak", "GatherIncome",
-                                                       "LifeTimeCash", "TimeInApp",   "BoostTime"};
-    return static_cast<int>(std::ranges::find(kinds, kind) - kinds.begin());
-}
 
 } // namespace
 } // namespace fuzz
@@ -179,20 +275,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fail("a sound text counts as damaged", damage.text);
 
     const Oracle oracle(shape, sound, damage);
-    const Json& json = saved->json();
-    if (shape.claim == Claim::None) {
-        oracle.check("", -1, json);
-        if (json["jachievement"].isObject())
-            oracle.check("jachievement", -1, json["jachievement"]);
-    } else if (shape.claim == Claim::Position) {
-        const Json::Items& rows = json.items();
-        for (std::size_t row = 0; row < std::min({rows.size(), saved->placed(), std::size_t(shape.rows)}); ++row)
-            oracle.check("", static_cast<int>(row), rows[row]);
-    } else {
-        const std::vector<Json> places =
-            saved->arrange(shape.list, shape.rows, [&](const Json& row) { return placeOf(shape, row); });
-        for (int place = 0; place < shape.rows; ++place)
-            oracle.check(shape.list, place, places[place]);
-    }
+    for (const auto& [holder, row, object] : readBack(shape, *saved))
+        oracle.check(holder, row, object);
     return 0;
 }

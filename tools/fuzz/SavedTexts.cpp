@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <utility>
 
@@ -207,6 +209,30 @@ Written write(const Shape& shape, std::mt19937& random, bool spaces, bool lines)
     }
     Writer(written, spaces, lines).put(written.json, "", -1);
     return written;
+}
+
+std::vector<std::tuple<std::string, int, Json>> readBack(const Shape& shape, SavedText& saved) {
+    std::vector<std::tuple<std::string, int, Json>> rows;
+    const Json& json = saved.json();
+    if (shape.claim == Claim::None) {
+        rows.emplace_back("", -1, json);
+        if (json["jachievement"].isObject())
+            rows.emplace_back("jachievement", -1, json["jachievement"]);
+    } else if (shape.claim == Claim::Position) {
+        const Json::Items& items = json.items();
+        for (std::size_t row = 0; row < std::min({items.size(), saved.placed(), std::size_t(shape.rows)}); ++row)
+            rows.emplace_back("", static_cast<int>(row), items[row]);
+    } else {
+        const auto placeOf = [&](const Json& row) {
+            if (shape.claimedBy == "_indexID")
+                return row["_indexID"].isInteger() ? row["_indexID"].asInt() : -1;
+            return static_cast<int>(std::ranges::find(kinds, row["_StrID"].asString()) - std::begin(kinds));
+        };
+        const std::vector<Json> places = saved.arrange(shape.list, shape.rows, placeOf);
+        for (int place = 0; place < shape.rows; ++place)
+            rows.emplace_back(shape.list, place, places[place]);
+    }
+    return rows;
 }
 
 } // namespace scrapline::fuzz

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "data/SavedText.h"
 #include "engine/core/Json.h"
 
 #include <cstdint>
 #include <map>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 // Saved texts of the game's shapes with a value of their own in each member, and where each member stands in them.
@@ -39,5 +41,9 @@ struct Written {
 Written write(const Shape& shape, std::mt19937& random, bool spaces, bool lines);
 
 std::string pathOf(const std::string& holder, int row, const std::string& name);
+
+/// The rows that the game reads of a text of `shape` as `saved` holds it, each with its holder and the row it stands
+/// for (-1 in an object): the lists whose rows claim their places as arranged, the others by position where sure.
+std::vector<std::tuple<std::string, int, Json>> readBack(const Shape& shape, SavedText& saved);
 
 } // namespace scrapline::fuzz
