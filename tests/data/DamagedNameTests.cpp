@@ -79,7 +79,7 @@ TEST_F(DamagedNames, ANameThatNoMemberHasIsDamageAndLosesTheMemberThatLacksIt) {
 TEST_F(DamagedNames, ANameThatAByteMadeAnotherObjectsMemberGivesThatMemberNoValue) {
     // In a text cut short, read by names: a counter whose `_` was taken out has the name of the player's own count,
     // and the player's count with a `_` put in that of a counter. Each is lost, and the member whose name it took keeps
-    // its own value, or, where its own name is damaged too, a new player's.
+    // its own value, or, where its own name is damaged too, a new player's. The members beside it keep theirs.
     const Json sound = startWith("UserData", texts.at("UserData"));
     for (const Json& count : {sound["crushed"], sound["lifetime cash"], sound["counters"][0], sound["counters"][3]})
         ASSERT_NE(count, "0");
@@ -102,6 +102,8 @@ TEST_F(DamagedNames, ANameThatAByteMadeAnotherObjectsMemberGivesThatMemberNoValu
         {intoRecord, true, false, sound["counters"]},
         {damaged(intoRecord, R"("_CurshedNum")", 1, R"("_CurshedNuX")"), true, false,
          replaced(sound["counters"], 0, "0")},
+        // The counters' name damaged past finding: the opening of their object still says that they follow.
+        {damaged(text, R"("jachievement":)", 0, R"("jachievement")"), false, false, sound["counters"]},
     };
     for (const auto& [damagedText, crushedLost, cashLost, counters] : cases) {
         const std::string cut = damagedText.substr(0, damagedText.size() - 1);
