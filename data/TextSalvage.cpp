@@ -93,6 +93,58 @@ std::vector<Anchor> findNames(std::string_view text, const TextLayout& layout) {
     return names;
 }
 
+/// Whether the bytes before `at`, spaces aside, are `opening` after the colon of a name, or after its quote where the
+/// colon was taken out, as a sound text opens the value of a member that holds an object or rows.
+bool opensValue(std::string_view text, std::size_t at, std::string_view opening) {
+    for (std::size_t i = opening.size() + 1; i-- > 0; --at) {
+        while (at > 0 && isSpace(text[at - 1]))
+            --at;
+        if (at == 0 || (i > 0 ? text[at - 1] != opening[i - 1] : text[at - 1] != ':' && text[at - 1] != '"'))
+            return false;
+    }
+    return true;
+}
+
+/// The names that stand where their members can. In a sound text the names of one object or list stand together: a
+/// name of an object that encloses the one read so far follows that one's closing bracket, and a name of one inside it
+/// follows the name that holds that one or another of its members. One that stands elsewhere is damage, as a byte
+/// taken out of a name or put into it that leaves another member's (`_CurshedNum` of `jachievement` and the player's
+/// own `CurshedNum`), and is read as a name that the game does not write: its value is no member's. Where the name
+/// that holds an object is damaged past finding, the opening of its value still says that its members follow.
+std::vector<Anchor> inTheirHolders(std::string_view text, const std::vector<Anchor>& names, const TextLayout& layout) {
+    const auto depth = [&](int holder) {
+        int levels = 0;
+        for (; holder > 0; holder = layout.holders[holder].parent)
+            ++levels;
+        return levels;
+    };
+    std::vector<Anchor> standing;
+    // The holder that the names that stand have the reading in.
+    int inside = 0;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const int holder = names[i].member->holder;
+        // The nearest holder that encloses both: the name leaves the holder read so far unless it is that one, and
+        // enters its own unless it is that one.
+        int common = inside, other = holder;
+        while (depth(common) > depth(other))
+            common = layout.holders[common].parent;
+        while (depth(other) > depth(common))
+            other = layout.holders[other].parent;
+        while (common != other) {
+            common = layout.holders[common].parent;
+            other = layout.holders[other].parent;
+        }
+        const std::size_t previous = i == 0 ? 0 : names[i - 1].end;
+        const bool closed = text.substr(previous, names[i].at - previous).find_first_of("}]") != std::string_view::npos;
+        if ((common != inside && !closed) ||
+            (common != holder && !opensValue(text, names[i].at, layout.holders[holder].rows ? "[{" : "{")))
+            continue;
+        inside = names[i].member->holds >= 0 ? names[i].member->holds : holder;
+        standing.push_back(names[i]);
+    }
+    return standing;
+}
+
 /// The text without the spaces that JSON allows between its parts.
 std::string compact(std::string_view text) {
     std::string tight;
@@ -347,7 +399,7 @@ void loseTwice(const std::vector<Anchor>& names, const TextLayout& layout, std::
 } // namespace
 
 SalvagedText salvage(std::string_view text, const TextLayout& layout) {
-    const std::vector<Anchor> names = findNames(text, layout);
+    const std::vector<Anchor> names = inTheirHolders(text, findNames(text, layout), layout);
     const std::size_t holderCount = layout.holders.size();
     std::vector<ListReading> lists(holderCount);
     std::vector<Place> places = placesOf(text, names, layout, lists);

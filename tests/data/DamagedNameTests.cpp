@@ -72,7 +72,49 @@ TEST_F(DamagedNames, ANameThatNoMemberHasIsDamageAndLosesTheMemberThatLacksIt) {
         }
     }
     // The name of a member of the counters, which the record itself does not have.
-    expectDamaged("UserData", damaged(texts.at("UserData"), R"("CurshedNum")", 0, R"("_CurshedNum")"), sound, {}, {});
+    expectDamaged("UserData", damaged(texts.at("UserData"), R"("CurshedNum")", 0, R"("_CurshedNum")"), sound, "crushed",
+                  "0");
+}
+
+TEST_F(DamagedNames, ANameThatAByteMadeAnotherObjectsMemberGivesThatMemberNoValue) {
+    // In a text cut short, read by names: a counter whose `_` was taken out has the name of the player's own count,
+    // and the player's count with a `_` put in that of a counter. Each is lost, and the member whose name it took keeps
+    // its own value, or, where its own name is damaged too, a new player's. The members beside it keep theirs.
+    const Json sound = startWith("UserData", texts.at("UserData"));
+    for (const Json& count : {sound["crushed"], sound["lifetime cash"], sound["counters"][0], sound["counters"][3]})
+        ASSERT_NE(count, "0");
+    ASSERT_NE(sound["crushed"], sound["counters"][0]);
+    ASSERT_NE(sound["lifetime cash"], sound["counters"][3]);
+    const std::string& text = texts.at("UserData");
+    const std::string outOfCounters =
+        damaged(damaged(text, R"("_CurshedNum")", 0, R"("CurshedNum")"), R"("_LifeTimeCash")", 0, R"("LifeTimeCash")");
+    const std::string intoRecord = damaged(text, R"("CurshedNum")", 0, R"("_CurshedNum")");
+    const Json lostCounters = replaced(replaced(sound["counters"], 0, "0"), 3, "0");
+    const struct {
+        std::string text;
+        bool crushedLost, cashLost;
+        Json counters;
+    } cases[] = {
+        {outOfCounters, false, false, lostCounters},
+        {damaged(damaged(outOfCounters, R"("CurshedNum")", 0, R"("CurshedNuX")"), R"("LifeTimeCash")", 0,
+                 R"("LifeTimeCasX")"),
+         true, true, lostCounters},
+        {intoRecord, true, false, sound["counters"]},
+        {damaged(intoRecord, R"("_CurshedNum")", 1, R"("_CurshedNuX")"), true, false,
+         replaced(sound["counters"], 0, "0")},
+        // The counters' name damaged past finding: the opening of their object still says that they follow.
+        {damaged(text, R"("jachievement":)", 0, R"("jachievement")"), false, false, sound["counters"]},
+    };
+    for (const auto& [damagedText, crushedLost, cashLost, counters] : cases) {
+        const std::string cut = damagedText.substr(0, damagedText.size() - 1);
+        SCOPED_TRACE(cut);
+        ASSERT_FALSE(Json::parse(cut).has_value());
+        Json expected = sound;
+        expected.set("crushed", crushedLost ? Json("0") : sound["crushed"]);
+        expected.set("lifetime cash", cashLost ? Json("0") : sound["lifetime cash"]);
+        expected.set("counters", counters);
+        expectDamaged("UserData", cut, expected, {}, {});
+    }
 }
 
 TEST_F(DamagedNames, ASoundTextInAnySpacingAndAnOlderRecordAreNotReported) {

@@ -23,6 +23,9 @@ void StoredTexts::SetUp() {
         Data::_AllBuffsList[BuffSlot::Truck] = {.duration = 25000, .mlevel = 3};
         for (std::size_t i = 0; i < Data::MissionData.size(); ++i)
             Data::MissionData[i].Complete = i % 3 == 1;
+        Data::CurshedNum = 2101;
+        Data::LifeTimeCash = 2202;
+        Data::_achievementBuriedPoint = {3101, 3202, 3303, 3404, 3505, 3606};
     });
     game->away(600);
     game->wait(2);
@@ -52,6 +55,11 @@ Json StoredTexts::startWith(const std::string& key, const std::string& text) {
         buffs.push(Json::array({buff.StrID, buff.Multi, buff.duration, buff.isPermanent, buff.mlevel}));
     for (const MissionData& mission : Data::MissionData)
         missions.push(mission.Complete);
+    const AchievementBuriedPoint& counted = Data::_achievementBuriedPoint;
+    Json counters = Json::array();
+    for (const BigInt* counter : {&counted._CurshedNum, &counted._TapAndBreak, &counted._GatherIncome,
+                                  &counted._LifeTimeCash, &counted._TimeInApp, &counted._BoostTime})
+        counters.push(counter->toString());
     Json player = Json::object({{"level", Data::_currentLevel()},
                                 {"requirement", Data::_currentLevelMaxExp.toString()},
                                 {"money", Data::_currentMoney.toString()},
@@ -60,6 +68,9 @@ Json StoredTexts::startWith(const std::string& key, const std::string& text) {
                                 {"free buffs", Data::subscribedCount},
                                 {"check-in diamonds", Data::isCanRewardDayDiamond_VIP},
                                 {"gift offered", Data::shopPurchaseState["Gift"]},
+                                {"crushed", Data::CurshedNum.toString()},
+                                {"lifetime cash", Data::LifeTimeCash.toString()},
+                                {"counters", std::move(counters)},
                                 {"vehicles", std::move(vehicles)},
                                 {"buffs", std::move(buffs)},
                                 {"missions", std::move(missions)}});
