@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace scrapline {
@@ -53,7 +54,7 @@ TextLayout::TextLayout(const Json& written) {
 
 int TextLayout::add(const Json& value, int parent, std::string_view heldAs) {
     const int holder = static_cast<int>(holders.size());
-    holders.push_back({value.isArray(), parent, heldAs});
+    holders.push_back({value.isArray(), parent, heldAs, value.isArray() ? value.size() : 0});
     const auto addMembers = [&](const Json& object, bool nests) {
         for (const auto& [name, member] : object.members()) {
             if (find(name))
@@ -132,11 +133,33 @@ bool TextLayout::mend(Json& value, std::vector<std::pair<std::string, std::size_
     if (!value.isArray())
         return false;
     bool damaged = false, inPlace = true;
+    // Older texts may have fewer rows, and rows without members that the game writes now, but never more rows than
+    // the game writes. More are a stretch of the text read again, as a page written in the wrong place gives it: the
+    // row that it begins in lacks members that the others have, and the rows after it stand again after themselves.
+    // So from that row on, or where none lacks one, from the first, no row stands in its place.
+    std::size_t cutShort = std::numeric_limits<std::size_t>::max();
+    if (value.size() > holders[holder].written) {
+        const Json::Items& read = value.items();
+        const auto lacks = [&](const Json& row) {
+            return row.isObject() && std::ranges::any_of(members, [&](const TextMember& member) {
+                       return member.holder == holder && !row.has(member.name) &&
+                              std::ranges::any_of(
+                                  read, [&](const Json& other) { return other.isObject() && other.has(member.name); });
+                   });
+        };
+        cutShort = static_cast<std::size_t>(std::ranges::find_if(read, lacks) - read.begin());
+        damaged = true;
+        if (cutShort == read.size()) {
+            inPlace = false;
+            placed.emplace_back(holders[holder].name, 0);
+        }
+    }
     Json rows = Json::array();
     for (Json row : value.items()) {
+        const bool cut = rows.size() == cutShort;
         damaged |= row.isObject() && mendMembers(row, holder, placed, joined);
         // The rows after one that may have taken in others no longer stand in their places.
-        if (std::exchange(joined, false)) {
+        if (std::exchange(joined, false) || cut) {
             damaged = true;
             if (std::exchange(inPlace, false))
                 placed.emplace_back(holders[holder].name, rows.size() + 1);

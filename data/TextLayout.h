@@ -18,6 +18,8 @@ struct TextHolder {
     int parent;
     /// The member of the parent that holds it; empty for the text itself.
     std::string_view name;
+    /// How many rows the game writes.
+    std::size_t written = 0;
 };
 
 /// What the game writes as a member's value, which tells what one damaged byte can have made of it.

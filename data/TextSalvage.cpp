@@ -271,9 +271,8 @@ std::optional<int> lostRows(std::string_view text, std::size_t twoRows, bool lea
 }
 
 /// `between` is what stands after the colon of a member of kind `kind` and before the quote of the next member of the
-/// same list, whose shortest two rows take `twoRows` bytes: the value, then a comma, or a separator of rows, with any
-/// rows whose every member is lost between whole separators.
-RowsBetween rowsBetween(std::string_view between, ValueKind kind, std::size_t twoRows) {
+/// same list: the value, then a comma or a separator of rows.
+RowsBetween rowsBetween(std::string_view between, ValueKind kind) {
     // Each way in which a sound text can have been damaged into `between`, with the bytes that it takes. The one that
     // takes fewest says how many rows begin, if it takes one byte at most and no other takes as few.
     std::vector<std::pair<int, int>> ways;
@@ -293,9 +292,9 @@ RowsBetween rowsBetween(std::string_view between, ValueKind kind, std::size_t tw
             if (tight.ends_with(glue))
                 ways.emplace_back(damageIn(tight.substr(0, length - 2), kind) + 1, 1);
     }
-    std::size_t first = 0;
-    if (const std::optional<int> rows = lostRows(between, twoRows, false, first); rows && *rows > 1)
-        ways.emplace_back(damageIn(compact(between.substr(0, first)), kind), *rows);
+    // Rows whose every member is lost between whole separators count for nothing here: a stretch of the text read
+    // again, as a page written in the wrong place gives it, makes one of the bytes that its seam joins, and the rows
+    // after it would stand one off. They take none of the ways above, whose values hold no separator.
     if (ways.empty())
         return {};
     const std::pair<int, int> fewest = std::ranges::min(ways);
@@ -350,13 +349,16 @@ std::vector<Place> placesOf(std::string_view text, const std::vector<Anchor>& na
         const bool opens = i == 0 ? holder == 0 : names[i - 1].member->holds == holder;
         RowsBetween rows;
         if (list.started && names[i - 1].member->holder == holder) {
-            // The game writes the members of each row in one order, from the same first one: a row that skips one, or
-            // begins with another, has lost more than one byte there, or goes on with a stretch of the text read
-            // again, and the rows before the next one may be more than counted.
+            // The game writes the members of each row in one order, from the same first one to the same last: a row
+            // that skips one, begins with another or ends before the last has lost more than one byte there, or goes
+            // on with a stretch of the text read again, and the rows before the next one may be more or fewer than
+            // counted.
             const bool follows = names[i].member == names[i - 1].member + 1;
             const bool opensRow = names[i].member == &*std::ranges::find(layout.members, holder, &TextMember::holder);
-            rows = rowsBetween(between, names[i - 1].member->kind, layout.twoRows(holder));
-            rows.sure = rows.sure && (rows.begun == 0 ? follows : opensRow);
+            const bool endsRow = names[i - 1].member + 1 == layout.members.data() + layout.members.size() ||
+                                 names[i - 1].member[1].holder != holder;
+            rows = rowsBetween(between, names[i - 1].member->kind);
+            rows.sure = rows.sure && (rows.begun == 0 ? follows : opensRow && endsRow);
         } else if (!list.started && opens) {
             rows = rowsBefore(between, layout.twoRows(holder));
         }

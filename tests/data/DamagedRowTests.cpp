@@ -171,6 +171,29 @@ TEST_F(DamagedRows, APageReadTwiceGivesTheGameNoVehicleThatWasNotOwned) {
         expectOwnOrNew("LevelData", readTwice(vehicles, from, page, from + page));
 }
 
+TEST_F(DamagedRows, AStretchReadTwiceMovesNoRowOfAListReadByPosition) {
+    for (const std::string key : {"TimeBuffs", "MissionData"}) {
+        for (const std::string& text : {texts.at(key), spacedByDefault(texts.at(key))}) {
+            const Json sound = *Json::parse(text);
+            std::vector<std::string> wrong;
+            for (const std::size_t length : {7, 24, 100, 300})
+                for (const std::size_t gap : {0, 17})
+                    for (std::size_t from = 0; from + length + gap < text.size(); ++from) {
+                        // A member whose bytes the stretch wrote over, or the byte beside them, may give one read
+                        // again, which no reader can tell from its own. A row whose bytes are intact keeps its place or
+                        // is lost.
+                        const std::size_t to = from + length + gap;
+                        const auto overwritten = [&](const Member& member, const Json& /*value*/) {
+                            return member.begin <= to + length && member.end >= to;
+                        };
+                        std::ranges::move(moved(key, text, readTwice(text, from, length, to), overwritten),
+                                          std::back_inserter(wrong));
+                    }
+            expectNoneMoved(wrong);
+        }
+    }
+}
+
 TEST_F(DamagedRows, TwoRowsThatClaimOneVehicleGiveItNeither) {
     std::string vehicles = texts.at("LevelData");
     // The rows from the second on are told only by their claims, and the third claims the sixth vehicle's place.

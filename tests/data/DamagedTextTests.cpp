@@ -179,8 +179,10 @@ TEST_F(DamagedRuns, ARowThatCannotBeToldIsLostAndGivesNoOtherRowAValue) {
         // A run from a member of one row to one of the next, with no brackets left.
         {"LevelData", "vehicles", run, {4, 5}},
         {"LevelData", "vehicles", split, {5, 6}},
-        // A row of a list read by position that has lost its only member.
-        {"MissionData", "missions", damaged(texts.at("MissionData"), R"("Complete")", 2, R"("C""plete")"), {2}},
+        // A row of a list read by position that has lost its only member, which a stretch read again can make of the
+        // bytes that it joins: the rows after it are no longer counted.
+        {"MissionData", "missions", damaged(texts.at("MissionData"), R"("Complete")", 2, R"("C""plete")"),
+         rowsFrom(2, 57)},
     };
     const Json sound = startWith("UserData", texts.at("UserData"));
     ASSERT_EQ(sound["vehicles"][5][0], 7);

@@ -212,8 +212,8 @@ private:
 
     /// Whether `path` may have another value than its own because a stretch of the text was read again where it
     /// cannot be told. The row that the stretch begins in goes on with the members read again, which give `other`'s
-    /// value, where the seam looks like one damaged byte. In a list read by position, the rows from there on may stand
-    /// one off, where each seam looks like a row whose members are all lost, and only the number of rows could tell.
+    /// value, where the seam looks like one damaged byte. In a list read by position, a row read again whole stands
+    /// where the bytes that it took stood, but no row whose bytes are intact stands one off.
     bool readAgain(const std::string& path, const std::string* other) const {
         const std::pair<std::string, int> at = rowOf(path);
         return std::ranges::any_of(_damage.readTwice, [&](const Damage::Copy& copy) {
@@ -228,11 +228,37 @@ private:
             const std::pair<std::size_t, std::size_t> own = _sound.spans.at(path);
             if (own.first < copy.from + copy.length && own.second >= copy.from + copy.length)
                 return true;
+            // So may a piece of a value that the seam where the stretch ends cuts from its name, under a name read
+            // again: the member that the stretch ends in has the name of the first that follows the seam.
+            const auto endsIn = std::ranges::find_if(_sound.spans, [&](const auto& member) {
+                return member.second.first < copy.from + copy.length && member.second.second >= copy.from + copy.length;
+            });
+            const auto firstAfter = std::ranges::min_element(_sound.spans, {}, [&](const auto& member) {
+                return member.second.first >= copy.to + copy.length ? member.second.first : whole;
+            });
+            if (!other && endsIn != _sound.spans.end() && firstAfter->first == path &&
+                endsIn->first.substr(endsIn->first.rfind('/')) == path.substr(path.rfind('/')))
+                return true;
+            // A value read again in place of one as long, from the same place in its member, may be a sound text
+            // of other values.
+            if (other) {
+                const std::pair<std::size_t, std::size_t> read = _sound.spans.at(*other);
+                const std::size_t length = soundAt(path).dump().size();
+                if (soundAt(*other).dump().size() == length && read.second - length < copy.from + copy.length &&
+                    read.second > copy.from && read.second - copy.from + copy.to == own.second)
+                    return true;
+            }
+            // In a list read by position, a row read again whole cannot be told from the one that it stands over: a
+            // member whose bytes the stretch wrote over may have the value of one that it read again.
+            if (_byPosition && other) {
+                const std::pair<std::size_t, std::size_t> read = _sound.spans.at(*other);
+                if (read.first >= copy.from && read.second <= copy.from + copy.length &&
+                    own.first < copy.to + copy.length && own.second >= copy.to)
+                    return true;
+            }
             const auto seam = seamOf(copy);
             if (at.first != seam.first || at.second < seam.second)
                 return false;
-            if (_byPosition)
-                return true;
             // The value, which ends the span, is what was read again. So was the claim of a row that it reaches: in
             // a text that still parses, one that is a digit off the row's place cannot be told from a damaged digit.
             const std::size_t end = other ? _sound.spans.at(*other).second : 0;
