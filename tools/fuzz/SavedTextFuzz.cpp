@@ -124,7 +124,8 @@ struct Damage {
                 // Where the bytes beside the stretch are those beside what it read, no reader can tell it from a
                 // longer one, whose seams are where they differ.
                 std::size_t before = 0, after = 0;
-                while (before < place && to - before - 1 >= place + copied && text[to - before - 1] == text[place - before - 1])
+                while (before < place && to - before - 1 >= place + copied &&
+                       text[to - before - 1] == text[place - before - 1])
                     ++before;
                 while (to + copied + after < text.size() && place + copied + after < to &&
                        text[to + copied + after] == text[place + copied + after])
