@@ -110,7 +110,10 @@ bool opensValue(std::string_view text, std::size_t at, std::string_view opening)
 /// follows the name that holds that one or another of its members. One that stands elsewhere is damage, as a byte
 /// taken out of a name or put into it that leaves another member's (`_CurshedNum` of `jachievement` and the player's
 /// own `CurshedNum`), and is read as a name that the game does not write: its value is no member's. Where the name
-/// that holds an object is damaged past finding, the opening of its value still says that its members follow.
+/// that holds an object is damaged past finding, the opening of its value still says that its members follow. The game
+/// writes the members of an object in one order, so a name that comes after a later one of its object stands elsewhere
+/// too: where the counters' opening is lost with their name, one of them that a byte made the player's own is known
+/// by the player's members before it.
 std::vector<Anchor> inTheirHolders(std::string_view text, const std::vector<Anchor>& names, const TextLayout& layout) {
     const auto depth = [&](int holder) {
         int levels = 0;
@@ -119,8 +122,9 @@ std::vector<Anchor> inTheirHolders(std::string_view text, const std::vector<Anch
         return levels;
     };
     std::vector<Anchor> standing;
-    // The holder that the names that stand have the reading in.
+    // The holder that the names that stand have the reading in, and the last whole name that stands in each object.
     int inside = 0;
+    std::vector<const TextMember*> latest(layout.holders.size());
     for (std::size_t i = 0; i < names.size(); ++i) {
         const int holder = names[i].member->holder;
         // The nearest holder that encloses both: the name leaves the holder read so far unless it is that one, and
@@ -137,9 +141,12 @@ std::vector<Anchor> inTheirHolders(std::string_view text, const std::vector<Anch
         const std::size_t previous = i == 0 ? 0 : names[i - 1].end;
         const bool closed = text.substr(previous, names[i].at - previous).find_first_of("}]") != std::string_view::npos;
         if ((common != inside && !closed) ||
-            (common != holder && !opensValue(text, names[i].at, layout.holders[holder].rows ? "[{" : "{")))
+            (common != holder && !opensValue(text, names[i].at, layout.holders[holder].rows ? "[{" : "{")) ||
+            (latest[holder] && names[i].member < latest[holder]))
             continue;
         inside = names[i].member->holds >= 0 ? names[i].member->holds : holder;
+        if (names[i].exact && !layout.holders[holder].rows)
+            latest[holder] = names[i].member;
         standing.push_back(names[i]);
     }
     return standing;

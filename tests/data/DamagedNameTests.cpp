@@ -104,6 +104,15 @@ TEST_F(DamagedNames, ANameThatAByteMadeAnotherObjectsMemberGivesThatMemberNoValu
          replaced(sound["counters"], 0, "0")},
         // The counters' name damaged past finding: the opening of their object still says that they follow.
         {damaged(text, R"("jachievement":)", 0, R"("jachievement")"), false, false, sound["counters"]},
+        // Their opening lost with it, and a counter's `_` taken out where the player's own name of it is damaged: the
+        // player's members before it say that it is not the player's.
+        {damaged(damaged(damaged(text, R"("jachievement":{"_CurshedNum")", 0, std::string(29, 'x')),
+                         R"("_LifeTimeCash")", 0, R"("LifeTimeCash")"),
+                 R"("LifeTimeCash")", 0, R"("LifeTimeCasX")"),
+         false, true, Json::array({"0", "0", "0", "0", "0", "0"})},
+        {damaged(damaged(text, R"("jachievement":{"_CurshedNum")", 0, R"("jachieXXXXXX":{"CurshedNum")"),
+                 R"("CurshedNum")", 0, R"("CurshedNuX")"),
+         true, false, Json::array({"0", "0", "0", "0", "0", "0"})},
     };
     for (const auto& [damagedText, crushedLost, cashLost, counters] : cases) {
         const std::string cut = damagedText.substr(0, damagedText.size() - 1);

@@ -53,10 +53,24 @@ struct Damage {
         std::vector<std::size_t> origin(soundSize);
         std::iota(origin.begin(), origin.end(), std::size_t{0});
         const auto soundAt = [&](std::size_t at) { return at < origin.size() ? origin[at] : soundSize; };
+        // Each run of damaged bytes whose places follow one another: bytes read again have those of the bytes they
+        // repeat, so one run over a seam damages two stretches of the sound text.
         const auto touch = [&](std::size_t begin, std::size_t end) {
-            touched.emplace_back(soundAt(begin), end > begin ? soundAt(end - 1) + 1 : soundAt(begin) + 1);
+            if (end <= begin) {
+                touched.emplace_back(soundAt(begin), soundAt(begin) + 1);
+                return;
+            }
+            std::size_t first = soundAt(begin), last = first;
+            for (std::size_t at = begin + 1; at < end; ++at) {
+                if (const std::size_t next = soundAt(at); next != last + 1) {
+                    touched.emplace_back(first, last + 1);
+                    first = next;
+                }
+                last = soundAt(at);
+            }
+            touched.emplace_back(first, last + 1);
         };
-        bool chosen = false;
+        bool chosen = false, readAgain = false;
         for (std::size_t at = 0; at + step <= size && !text.empty(); at += step) {
             const std::uint8_t* input = data + at;
             const std::size_t place = (input[1] | input[2] << 8U | input[3] << 16U) % text.size();
@@ -102,11 +116,22 @@ struct Damage {
             default: {
                 // One stretch, since one read again over another would give its values once more.
                 const std::size_t to = place + length + input[5];
-                if (to >= text.size() || !readTwice.empty())
+                if (to >= text.size() || std::exchange(readAgain, true))
                     break;
                 const std::size_t copied = std::min(length, text.size() - to);
                 std::copy_n(text.begin() + offset, copied, text.begin() + static_cast<std::ptrdiff_t>(to));
                 readTwice.push_back({soundAt(place), soundAt(to), copied});
+                // Where the bytes beside the stretch are those beside what it read, no reader can tell it from a
+                // longer one, whose seams are where they differ.
+                std::size_t before = 0, after = 0;
+                while (before < place && to - before - 1 >= place + copied &&
+                       text[to - before - 1] == text[place - before - 1])
+                    ++before;
+                while (to + copied + after < text.size() && place + copied + after < to &&
+                       text[to + copied + after] == text[place + copied + after])
+                    ++after;
+                if (before + after > 0)
+                    readTwice.push_back({soundAt(place - before), soundAt(to - before), before + copied + after});
                 touch(to, to + copied);
                 // Damage after it to the bytes read again damages the members that they give again.
                 std::copy_n(origin.begin() + offset, copied, origin.begin() + static_cast<std::ptrdiff_t>(to));
