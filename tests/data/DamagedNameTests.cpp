@@ -246,9 +246,10 @@ TEST_F(DamagedNames, ARunOfSpacesCostsTimeInStepWithItsLength) {
         log.takeProblems();
         return fastest;
     };
-    const double single = secondsToRead(20000), twice = secondsToRead(40000);
-    // Twice the spaces take about twice the time; a search that walks the run anew at each byte takes four times.
-    EXPECT_LT(twice, 3 * single) << single << " s for 20,000 spaces, " << twice << " s for 40,000";
+    const double single = secondsToRead(20000), fourTimes = secondsToRead(80000);
+    // Four times the spaces take about four times the time; a search that walks the run anew at each byte takes
+    // sixteen times.
+    EXPECT_LT(fourTimes, 8 * single) << single << " s for 20,000 spaces, " << fourTimes << " s for 80,000";
 }
 
 } // namespace
