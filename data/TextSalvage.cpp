@@ -27,8 +27,8 @@ struct Anchor {
     /// Its opening quote, and just past its colon.
     std::size_t at, end;
     const TextMember* member;
-    /// Whether each byte of `"name":` and of the comma or brace before it is as written. A name with one damaged
-    /// byte still says where its member stands, but its value is not taken.
+    /// Whether each byte of `"name":` and of the comma or brace before it is as written, and the name after it may
+    /// follow it. A name with one damaged byte still says where its member stands, but its value is not taken.
     bool exact;
 };
 
@@ -113,7 +113,7 @@ bool opensValue(std::string_view text, std::size_t at, std::string_view opening)
 /// that holds an object is damaged past finding, the opening of its value still says that its members follow. The game
 /// writes the members of an object in one order, so a name that comes after a later one of its object stands elsewhere
 /// too: where the counters' opening is lost with their name, one of them that a byte made the player's own is known
-/// by the player's members before it.
+/// by the player's members before it, or else by the counter after it, which no member of the player is followed by.
 std::vector<Anchor> inTheirHolders(std::string_view text, const std::vector<Anchor>& names, const TextLayout& layout) {
     const auto depth = [&](int holder) {
         int levels = 0;
@@ -140,9 +140,12 @@ std::vector<Anchor> inTheirHolders(std::string_view text, const std::vector<Anch
         }
         const std::size_t previous = i == 0 ? 0 : names[i - 1].end;
         const bool closed = text.substr(previous, names[i].at - previous).find_first_of("}]") != std::string_view::npos;
-        if ((common != inside && !closed) ||
-            (common != holder && !opensValue(text, names[i].at, layout.holders[holder].rows ? "[{" : "{")) ||
-            (latest[holder] && names[i].member < latest[holder]))
+        const bool entered =
+            common == holder || opensValue(text, names[i].at, layout.holders[holder].rows ? "[{" : "{");
+        // A name that stands before one of an object whose opening is lost may be that object's too.
+        if (!entered && !standing.empty() && standing.back().at == names[i - 1].at)
+            standing.back().exact = false;
+        if ((common != inside && !closed) || !entered || (latest[holder] && names[i].member < latest[holder]))
             continue;
         inside = names[i].member->holds >= 0 ? names[i].member->holds : holder;
         if (names[i].exact && !layout.holders[holder].rows)

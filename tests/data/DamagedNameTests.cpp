@@ -28,6 +28,13 @@ Json replaced(const Json& list, std::size_t row, const Json& value, int field = 
     return changed;
 }
 
+/// The text with the bytes from the first `from` up to the first `to` overwritten.
+std::string overwritten(std::string text, std::string_view from, std::string_view to) {
+    const std::size_t begin = text.find(from), end = text.find(to);
+    EXPECT_LT(begin, end);
+    return text.replace(begin, end - begin, end - begin, 'x');
+}
+
 class DamagedNames : public StoredTexts {
 protected:
     /// Starts on the text and expects it reported once and kept, and the start to be `sound` but for `field`, which
@@ -105,14 +112,19 @@ TEST_F(DamagedNames, ANameThatAByteMadeAnotherObjectsMemberGivesThatMemberNoValu
         // The counters' name damaged past finding: the opening of their object still says that they follow.
         {damaged(text, R"("jachievement":)", 0, R"("jachievement")"), false, false, sound["counters"]},
         // Their opening lost with it, and a counter's `_` taken out where the player's own name of it is damaged: the
-        // player's members before it say that it is not the player's.
-        {damaged(damaged(damaged(text, R"("jachievement":{"_CurshedNum")", 0, std::string(29, 'x')),
-                         R"("_LifeTimeCash")", 0, R"("LifeTimeCash")"),
-                 R"("LifeTimeCash")", 0, R"("LifeTimeCasX")"),
+        // player's members before it say that it is not the player's, where the counters after it are past finding,
+        {damaged(damaged(damaged(damaged(damaged(text, R"("jachievement":{"_CurshedNum")", 0, std::string(29, 'x')),
+                                         R"("_LifeTimeCash")", 0, R"("LifeTimeCash")"),
+                                 R"("LifeTimeCash")", 0, R"("LifeTimeCasX")"),
+                         R"("_TimeInApp")", 0, R"("_TimeXXXXXX")"),
+                 R"("_BoostTime")", 0, R"("_BoostXXXX")"),
          false, true, Json::array({"0", "0", "0", "0", "0", "0"})},
         {damaged(damaged(text, R"("jachievement":{"_CurshedNum")", 0, R"("jachieXXXXXX":{"CurshedNum")"),
                  R"("CurshedNum")", 0, R"("CurshedNuX")"),
          true, false, Json::array({"0", "0", "0", "0", "0", "0"})},
+        // and the counter after it, where the player's members after it are lost as well.
+        {damaged(overwritten(text, R"("CurshedNum")", R"({"_CurshedNum")"), R"("_CurshedNum")", 0, R"("CurshedNum")"),
+         true, true, Json::array({"0", "0", "0", "0", "0", "0"})},
     };
     for (const auto& [damagedText, crushedLost, cashLost, counters] : cases) {
         const std::string cut = damagedText.substr(0, damagedText.size() - 1);
@@ -234,9 +246,10 @@ TEST_F(DamagedNames, ARunOfSpacesCostsTimeInStepWithItsLength) {
         log.takeProblems();
         return fastest;
     };
-    const double single = secondsToRead(20000), twice = secondsToRead(40000);
-    // Twice the spaces take about twice the time; a search that walks the run anew at each byte takes four times.
-    EXPECT_LT(twice, 3 * single) << single << " s for 20,000 spaces, " << twice << " s for 40,000";
+    const double single = secondsToRead(20000), fourTimes = secondsToRead(80000);
+    // Four times the spaces take about four times the time; a search that walks the run anew at each byte takes
+    // sixteen times.
+    EXPECT_LT(fourTimes, 8 * single) << single << " s for 20,000 spaces, " << fourTimes << " s for 80,000";
 }
 
 } // namespace
