@@ -35,7 +35,8 @@ constexpr std::size_t whole = std::numeric_limits<std::size_t>::max();
 struct Damage {
     std::string text;
     std::vector<std::pair<std::size_t, std::size_t>> touched;
-    /// Each stretch read twice: where it came from and where it went, as places of the sound text, and its length.
+    /// The stretch read twice, and the longest that gives the same bytes: where each came from and where it went, as
+    /// places of the sound text, and its length.
     struct Copy {
         std::size_t from, to, length;
     };
